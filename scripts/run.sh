@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds Mirvola (installing what is missing) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+exec build/mirvola

@@ -1,0 +1,65 @@
+#include "mirvola.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+namespace {
+
+// Stand-ins when "Segoe UI" or "Arial" is missing, then a face with CJK
+// glyphs so Chinese never shows as empty boxes.
+const QStringList kUiFamilies{"Segoe UI", "Noto Sans", "DejaVu Sans", "Liberation Sans",
+                              "Noto Sans CJK SC"};
+const QStringList kKeyFamilies{"Arial", "Liberation Sans", "DejaVu Sans", "Noto Sans CJK SC"};
+
+QFont make_font(const QStringList &families, int pixel_size, bool bold) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPixelSize(pixel_size);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints) : endpoints_(std::move(endpoints)) {
+  setWindowTitle(QStringLiteral("Mirvola"));
+  // Looked up in the working directory only; a start without it is the common case.
+  if (QFile::exists(QStringLiteral("icon.ico"))) {
+    setWindowIcon(QIcon(QStringLiteral("icon.ico")));
+  }
+  resize(1000, 750);
+
+  font_title = make_font(kUiFamilies, 52, true);
+  font_main = make_font(kUiFamilies, 18, false);
+  font_label = make_font(kUiFamilies, 16, false);
+  font_big = make_font(kUiFamilies, 24, false);
+  font_result = make_font(kUiFamilies, 26, false);
+  font_calc_display = make_font(kUiFamilies, 28, false);
+  font_calc_btn = make_font(kKeyFamilies, 24, true);
+
+  translations = mirvola::build_text_table();
+  language_names = mirvola::build_language_names();
+
+  current_lang = QStringLiteral("en");
+  current.clear();
+  history_lines.clear();
+
+  rebuild_ui();
+}
+
+const mirvola::TextEntry &Mirvola::t(const QString &key) const {
+  return mirvola::text_entry(translations, current_lang, key);
+}
+
+QString Mirvola::text(const QString &key) const { return std::get<QString>(t(key)); }
+
+QWidget *Mirvola::tab_page(const QString &tab_key) const {
+  const QString name = tab_names.value(tab_key);
+  for (int i = 0; i < tabview->count(); ++i) {
+    if (tabview->tabText(i) == name) return tabview->widget(i);
+  }
+  throw std::out_of_range("no tab named for " + tab_key.toStdString());
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The main window: one object that owns every piece of state and a reference
+// to every widget an operation needs after the screen was built.
+
+#include "shell/text_table.h"
+#include "translator/languages.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace mirvola {
+
+// Where the outside services live: scheme, host and port; the program appends
+// the paths. The program always uses the defaults; tests point them at loopback.
+struct ServiceEndpoints {
+  QUrl rate_service{QStringLiteral("https://cdn.jsdelivr.net")};
+  QUrl translation_service{QStringLiteral("https://translate.googleapis.com")};
+};
+
+}  // namespace mirvola
+
+class Mirvola : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit Mirvola(mirvola::ServiceEndpoints endpoints = {});
+
+  // The current language's entry for one of the 16 table keys.
+  const mirvola::TextEntry &t(const QString &key) const;
+
+  void rebuild_ui();
+  void change_language(const QString &display_name);
+
+  void build_calculator();
+  void calc_button(const QString &value);
+
+  void build_currency();
+  void convert_currency();
+
+  void build_data_size();
+  void convert_data_size();
+  void build_weight();
+  void convert_weight();
+  void build_length();
+  void convert_length();
+  void build_volume();
+  void convert_volume();
+  void build_time();
+  void convert_time();
+
+  void build_temperature();
+  void convert_temperature();
+  void build_speed();
+  void convert_speed();
+
+  void build_translator();
+  void do_translate();
+
+  // Set by the constructor.
+  QFont font_title;
+  QFont font_main;
+  QFont font_label;
+  QFont font_big;
+  QFont font_result;
+  QFont font_calc_display;
+  QFont font_calc_btn;
+  mirvola::TextTable translations;
+  mirvola::LanguageNames language_names;
+  QString current_lang;
+  QString current;
+  QStringList history_lines;
+
+  // Screen frame, replaced at every rebuild.
+  QLabel *header = nullptr;
+  QLabel *lang_label = nullptr;
+  QComboBox *lang_switcher = nullptr;
+  QStringList tab_keys;
+  QTabWidget *tabview = nullptr;
+  QMap<QString, QString> tab_names;
+
+  // Calculator.
+  QLineEdit *calc_display = nullptr;
+  QPlainTextEdit *history_text = nullptr;
+
+  // Currency.
+  QStringList curr_list;
+  QLineEdit *amount_entry = nullptr;
+  QComboBox *from_combo = nullptr;
+  QComboBox *to_combo = nullptr;
+  QLabel *result_label = nullptr;
+
+  // Unit converters.
+  QLineEdit *size_amount = nullptr;
+  QComboBox *size_from = nullptr;
+  QComboBox *size_to = nullptr;
+  QLabel *size_result = nullptr;
+
+  QLineEdit *weight_amount = nullptr;
+  QComboBox *weight_from = nullptr;
+  QComboBox *weight_to = nullptr;
+  QLabel *weight_result = nullptr;
+  QStringList weight_units_short;
+
+  QLineEdit *len_amount = nullptr;
+  QComboBox *len_from = nullptr;
+  QComboBox *len_to = nullptr;
+  QLabel *len_result = nullptr;
+  QStringList length_units_short;
+
+  QLineEdit *vol_amount = nullptr;
+  QComboBox *vol_from = nullptr;
+  QComboBox *vol_to = nullptr;
+  QLabel *vol_result = nullptr;
+  QStringList volume_units_short;
+
+  QLineEdit *time_amount = nullptr;
+  QComboBox *time_from = nullptr;
+  QComboBox *time_to = nullptr;
+  QLabel *time_result = nullptr;
+  QStringList time_units_short;
+
+  QLineEdit *temp_amount = nullptr;
+  QComboBox *temp_from = nullptr;
+  QComboBox *temp_to = nullptr;
+  QLabel *temp_result = nullptr;
+  QStringList temp_units_short;
+
+  QLineEdit *speed_amount = nullptr;
+  QComboBox *speed_from = nullptr;
+  QComboBox *speed_to = nullptr;
+  QLabel *speed_result = nullptr;
+  QStringList speed_units_short;
+
+  // Translator.
+  mirvola::LanguageTable lang_dict;
+  QPlainTextEdit *trans_input = nullptr;
+  QComboBox *from_lang = nullptr;
+  QComboBox *to_lang = nullptr;
+  QPlainTextEdit *trans_output = nullptr;
+
+  const mirvola::ServiceEndpoints &endpoints() const { return endpoints_; }
+
+ private:
+  // Text-valued table entries, for the 13 keys whose entry is a text.
+  QString text(const QString &key) const;
+  // The page of the tab named tab_names[tab_key].
+  QWidget *tab_page(const QString &tab_key) const;
+
+  // Converters: shared by the unit tabs (converters/unit_tabs.cpp).
+  // (declarations of converter helpers go here)
+
+  mirvola::ServiceEndpoints endpoints_;
+};

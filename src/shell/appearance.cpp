@@ -1,0 +1,81 @@
+#include "shell/appearance.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace mirvola {
+
+namespace {
+
+// Accent colours by theme: normal, lighter for hover and highlights.
+struct Theme {
+  const char *name;
+  QColor accent;
+  QColor accent_hover;
+};
+const Theme kThemes[] = {
+    {"blue", QColor(0x1f, 0x6a, 0xa5), QColor(0x14, 0x48, 0x70)},
+    {"green", QColor(0x2c, 0xc9, 0x85), QColor(0x0c, 0x95, 0x5a)},
+    {"dark-blue", QColor(0x1f, 0x53, 0x8d), QColor(0x14, 0x37, 0x5e)},
+};
+
+void apply_accent(const Theme &theme) {
+  QPalette palette = QApplication::palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, theme.accent);
+    palette.setColor(group, QPalette::Button, theme.accent);
+    palette.setColor(group, QPalette::Link, theme.accent.lighter(150));
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Button, theme.accent.darker(160));
+  QApplication::setPalette(palette);
+}
+
+}  // namespace
+
+void set_appearance_mode(const QString &mode) {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  if (mode != QLatin1String("dark")) {
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    return;
+  }
+  QPalette dark;
+  const QColor window(0x24, 0x24, 0x24);
+  const QColor base(0x34, 0x36, 0x38);
+  const QColor text(0xdc, 0xe4, 0xee);
+  const QColor muted(0x8a, 0x8f, 0x96);
+  dark.setColor(QPalette::Window, window);
+  dark.setColor(QPalette::WindowText, text);
+  dark.setColor(QPalette::Base, base);
+  dark.setColor(QPalette::AlternateBase, window.lighter(120));
+  dark.setColor(QPalette::ToolTipBase, base);
+  dark.setColor(QPalette::ToolTipText, text);
+  dark.setColor(QPalette::PlaceholderText, muted);
+  dark.setColor(QPalette::Text, text);
+  dark.setColor(QPalette::Button, QColor(0x3a, 0x3d, 0x41));
+  dark.setColor(QPalette::ButtonText, text);
+  dark.setColor(QPalette::BrightText, Qt::white);
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::Light, window.lighter(160));
+  dark.setColor(QPalette::Midlight, window.lighter(130));
+  dark.setColor(QPalette::Mid, window.lighter(110));
+  dark.setColor(QPalette::Dark, window.darker(150));
+  dark.setColor(QPalette::Shadow, Qt::black);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    dark.setColor(QPalette::Disabled, role, muted);
+  }
+  QApplication::setPalette(dark);
+}
+
+void set_default_color_theme(const QString &theme) {
+  for (const Theme &candidate : kThemes) {
+    if (theme == QLatin1String(candidate.name)) {
+      apply_accent(candidate);
+      return;
+    }
+  }
+}
+
+}  // namespace mirvola

@@ -1,0 +1,47 @@
+#include "shell/pack.h"
+
+#include <QBoxLayout>
+#include <QWidget>
+
+namespace mirvola {
+
+void pack(QBoxLayout *box, QWidget *widget, const Placement &placement) {
+  const bool vertical_box =
+      box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop;
+  // The nested layout runs across the box, so it can centre or stretch the widget there.
+  auto *slot = new QBoxLayout(vertical_box ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  slot->setContentsMargins(placement.outer);
+  slot->setSpacing(0);
+
+  const bool fill_across =
+      placement.fill == Fill::Both || placement.fill == (vertical_box ? Fill::X : Fill::Y);
+  const bool fill_along =
+      placement.fill == Fill::Both || placement.fill == (vertical_box ? Fill::Y : Fill::X);
+
+  QSizePolicy policy = widget->sizePolicy();
+  if (fill_across) {
+    (vertical_box ? policy.setHorizontalPolicy(QSizePolicy::Expanding)
+                  : policy.setVerticalPolicy(QSizePolicy::Expanding));
+  }
+  if (fill_along) {
+    (vertical_box ? policy.setVerticalPolicy(QSizePolicy::Expanding)
+                  : policy.setHorizontalPolicy(QSizePolicy::Expanding));
+  } else if (!placement.expand) {
+    // A widget that does not fill keeps its natural size along the box.
+    (vertical_box ? policy.setVerticalPolicy(QSizePolicy::Fixed)
+                  : policy.setHorizontalPolicy(QSizePolicy::Fixed));
+  }
+  widget->setSizePolicy(policy);
+
+  if (fill_across) {
+    slot->addWidget(widget);
+  } else {
+    const Qt::Alignment centred = vertical_box ? Qt::AlignHCenter : Qt::AlignVCenter;
+    const Qt::Alignment align =
+        placement.align ? Qt::Alignment(placement.align) : centred;
+    slot->addWidget(widget, 0, align);
+  }
+  box->addLayout(slot, placement.expand || fill_along ? 1 : 0);
+}
+
+}  // namespace mirvola

@@ -1,0 +1,31 @@
+#pragma once
+// Places widgets the way the screen is described: stacked in a box layout,
+// each with its own outer margins, stretched or at its natural size.
+
+#include <QMargins>
+
+class QBoxLayout;
+class QWidget;
+
+namespace mirvola {
+
+enum class Fill { None, X, Y, Both };
+
+struct Placement {
+  QMargins outer;          // space outside the widget: left, top, right, bottom
+  Fill fill = Fill::None;  // stretch the widget across its slot
+  bool expand = false;     // the slot takes the box's spare room
+  // With Fill::None, where the widget stands across the box: centred by
+  // default, or Qt::AlignLeft / Qt::AlignRight (AlignTop / AlignBottom in a row).
+  int align = 0;
+};
+
+// Adds `widget` to `box` (a QVBoxLayout or QHBoxLayout) as `placement` says.
+// The margins live in a nested layout, so the widget tree holds only `widget`.
+void pack(QBoxLayout *box, QWidget *widget, const Placement &placement);
+
+// Equal margins on every side / one value for the sides and one above and below.
+inline QMargins margins(int all) { return {all, all, all, all}; }
+inline QMargins margins(int x, int y) { return {x, y, x, y}; }
+
+}  // namespace mirvola

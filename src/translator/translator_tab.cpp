@@ -1,0 +1,4 @@
+#include "mirvola.h"
+
+void Mirvola::build_translator() {}
+void Mirvola::do_translate() {}

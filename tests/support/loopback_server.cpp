@@ -1,0 +1,78 @@
+#include "support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <QTcpServer>
+
+namespace mirvola::testing {
+
+LoopbackServer::LoopbackServer(Handler handler)
+    : server_(std::make_unique<httplib::Server>()), handler_(std::move(handler)) {
+  auto dispatch = [this](const httplib::Request &request, httplib::Response &response) {
+    handle(request, response);
+  };
+  server_->Get(".*", dispatch);
+  server_->Post(".*", dispatch);
+  port_ = server_->bind_to_any_port("127.0.0.1");
+  thread_ = new std::thread([this] { server_->listen_after_bind(); });
+  // The socket already listens; connections queue until the loop accepts them.
+}
+
+LoopbackServer::~LoopbackServer() {
+  server_->stop();
+  thread_->join();
+  delete thread_;
+}
+
+void LoopbackServer::set_handler(Handler handler) {
+  std::lock_guard lock(mutex_);
+  handler_ = std::move(handler);
+}
+
+void LoopbackServer::reply_with(std::string body, int status, std::string content_type) {
+  set_handler([body = std::move(body), status, content_type = std::move(content_type)](
+                  const httplib::Request &, httplib::Response &response) {
+    response.status = status;
+    response.set_content(body, content_type.c_str());
+  });
+}
+
+QUrl LoopbackServer::base_url() const {
+  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_));
+}
+
+std::vector<SeenRequest> LoopbackServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return seen_;
+}
+
+void LoopbackServer::clear_requests() {
+  std::lock_guard lock(mutex_);
+  seen_.clear();
+}
+
+void LoopbackServer::handle(const httplib::Request &request, httplib::Response &response) {
+  Handler handler;
+  {
+    std::lock_guard lock(mutex_);
+    seen_.push_back({request.method, request.target, request.path, request.body,
+                     request.get_header_value("Content-Type")});
+    handler = handler_;
+  }
+  if (handler) {
+    handler(request, response);
+  } else {
+    response.status = 404;
+  }
+}
+
+QUrl refusing_url() {
+  // Bind a port, then close it: nothing listens there afterwards.
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+}
+
+}  // namespace mirvola::testing
