@@ -1,0 +1,51 @@
+#pragma once
+// The common form of the eight converter tabs: value caption and entry, a from
+// row and a to row (caption at the left end, editable combo box at the right
+// end), a convert button and a result label.
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace mirvola {
+
+struct ConverterFormSpec {
+  QString value_caption;  // the `value` text, or `amount` for currency
+  QString from_caption;
+  QString to_caption;
+  QString convert_text;
+  QString result_text;  // the label starts as this text and one space
+  QStringList choices;  // offered by both combo boxes
+  QString initial_from;
+  QString initial_to;
+  int combo_width = 0;  // 0 keeps the toolkit's default width
+  QFont caption_font;   // font_label
+  QFont field_font;     // font_main: entry, combo boxes, button
+  QFont result_font;    // font_big, or font_result for currency
+  std::function<void()> on_convert;
+};
+
+struct ConverterForm {
+  QFrame *outer = nullptr;
+  QLineEdit *value_entry = nullptr;
+  QComboBox *from_box = nullptr;
+  QComboBox *to_box = nullptr;
+  QPushButton *convert_button = nullptr;
+  QLabel *result = nullptr;
+};
+
+// Builds in two steps because the currency tab fetches its list after the
+// outer frame exists and before the rest of the form is made.
+QFrame *begin_converter_form(QWidget *page);
+ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSpec &spec);
+
+}  // namespace mirvola
