@@ -156,8 +156,14 @@ class Mirvola : public QMainWindow {
   // The page of the tab named tab_names[tab_key].
   QWidget *tab_page(const QString &tab_key) const;
 
-  // Converters: shared by the unit tabs (converters/unit_tabs.cpp).
-  // (declarations of converter helpers go here)
+  // Calculator
+
+  // Converters
+
+  // Currency
+
+  // Translator
+
 
   mirvola::ServiceEndpoints endpoints_;
 };
