@@ -1,0 +1,105 @@
+#include "shell/text_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace mirvola;
+
+namespace {
+
+const TextTable kTable = build_text_table();
+
+const QString &text_of(const QString &language, const QString &key) {
+  return std::get<QString>(text_entry(kTable, language, key));
+}
+
+TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
+  const QStringList codes{"en", "ru", "zh", "de", "fr", "uk"};
+  const QStringList keys{"app_title", "language", "tabs",    "amount",
+                         "value",     "from",     "to",      "convert",
+                         "result",    "text",     "translate", "translation_error",
+                         "conversion_error", "error", "currency_fallback", "units"};
+  ASSERT_EQ(kTable.size(), codes.size());
+  for (qsizetype i = 0; i < codes.size(); ++i) {
+    EXPECT_EQ(kTable[i].first, codes[i]);
+    QStringList seen;
+    for (const auto &[key, entry] : kTable[i].second) seen << key;
+    EXPECT_EQ(seen, keys) << codes[i].toStdString();
+  }
+}
+
+TEST(TextTable, EveryLanguageHasTheSameShapes) {
+  const std::pair<const char *, qsizetype> kCounts[] = {{"weight", 6}, {"length", 5},
+                                                        {"volume", 4}, {"time", 8},
+                                                        {"temperature", 3}, {"speed", 4}};
+  for (const auto &[code, entry] : kTable) {
+    SCOPED_TRACE(code.toStdString());
+    const auto &tabs = std::get<TabNames>(text_entry(kTable, code, "tabs"));
+    ASSERT_EQ(tabs.size(), 10u);
+    QSet<QString> distinct_tabs;
+    for (const auto &[key, name] : tabs) distinct_tabs.insert(name);
+    EXPECT_EQ(distinct_tabs.size(), 10) << "tab names must be distinct";
+
+    const auto &units = std::get<UnitLists>(text_entry(kTable, code, "units"));
+    ASSERT_EQ(units.size(), 6u);
+    for (const auto &[quantity, count] : kCounts) {
+      const QStringList &labels = unit_labels(units, quantity);
+      EXPECT_EQ(labels.size(), count) << quantity;
+      EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), count) << quantity;
+    }
+
+    const auto &fallback = std::get<QStringList>(text_entry(kTable, code, "currency_fallback"));
+    ASSERT_EQ(fallback.size(), 3);
+    const char *kCodes[] = {"USD - ", "EUR - ", "RUB - "};
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(fallback[i].startsWith(kCodes[i]));
+
+    EXPECT_EQ(text_of(code, "app_title"), "Mirvola");
+    EXPECT_FALSE(text_of(code, "language").contains(':'));
+    // Captions end in an ASCII colon with no space before it, Chinese and French included.
+    const QRegularExpression caption(QStringLiteral("\\S:$"));
+    for (const char *key : {"amount", "value", "from", "to", "result", "text"}) {
+      EXPECT_TRUE(caption.match(text_of(code, key)).hasMatch()) << key;
+    }
+  }
+}
+
+TEST(TextTable, CharactersThatAreEasyToGetWrong) {
+  const auto units = [](const char *code) {
+    return std::get<UnitLists>(text_entry(kTable, code, "units"));
+  };
+  EXPECT_EQ(unit_labels(units("en"), "volume")[3], QString::fromUtf8("m\u00b3 (Cubic meter)"));
+  EXPECT_EQ(unit_labels(units("ru"), "volume")[3],
+            QString::fromUtf8("\u043c\u00b3 (\u041a\u0443\u0431\u0438\u0447\u0435\u0441\u043a\u0438\u0439 \u043c\u0435\u0442\u0440)"));
+  EXPECT_EQ(unit_labels(units("fr"), "speed")[3], QString::fromUtf8("knots (N\u0153uds)"));
+  // Temperature symbols stay Latin in Cyrillic lists.
+  EXPECT_TRUE(unit_labels(units("ru"), "temperature")[0].startsWith(QString::fromUtf8("\u00b0C (")));
+  EXPECT_TRUE(unit_labels(units("uk"), "temperature")[2].startsWith(QStringLiteral("K (")));
+  const auto &uk_tabs = std::get<TabNames>(text_entry(kTable, "uk", "tabs"));
+  EXPECT_EQ(tab_name(uk_tabs, "volume"),
+            QString::fromUtf8("\u041a\u043e\u043d\u0432\u0435\u0440\u0442\u0435\u0440 \u043e\u0431\u2019\u0454\u043c\u0443"));
+  // The same label means a year in Russian and an hour in Ukrainian.
+  EXPECT_EQ(unit_labels(units("ru"), "time")[7], QString::fromUtf8("год (Год)"));
+  EXPECT_EQ(unit_labels(units("uk"), "time")[3], QString::fromUtf8("год (Година)"));
+}
+
+TEST(TextTable, LookupsByLanguage) {
+  EXPECT_EQ(text_of("de", "result"), "Ergebnis:");
+  EXPECT_EQ(text_of("de", "language"), "Sprache");
+  EXPECT_EQ(text_of("de", "error"), "Fehler");
+  EXPECT_EQ(std::get<QStringList>(text_entry(kTable, "zh", "currency_fallback")),
+            QStringList({QString::fromUtf8("USD - 美元"), QString::fromUtf8("EUR - 欧元"),
+                         QString::fromUtf8("RUB - 俄罗斯卢布")}));
+  EXPECT_THROW(text_entry(kTable, "en", "no_such_key"), std::out_of_range);
+  EXPECT_THROW(text_entry(kTable, "xx", "error"), std::out_of_range);
+}
+
+TEST(LanguageNames, SixSelfNamesInSwitcherOrder) {
+  const LanguageNames names = build_language_names();
+  const LanguageNames expected{{"English", "en"}, {"Русский", "ru"}, {"中文", "zh"},
+                               {"Deutsch", "de"}, {"Français", "fr"}, {"Українська", "uk"}};
+  EXPECT_EQ(names, expected);
+}
+
+}  // namespace

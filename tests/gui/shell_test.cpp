@@ -1,0 +1,203 @@
+// The window's frame: start screen, language switching and rebuilds.
+
+#include "mirvola.h"
+#include "support/loopback_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+mirvola::ServiceEndpoints offline() {
+  return {mirvola::testing::refusing_url(), mirvola::testing::refusing_url()};
+}
+
+// Runs the deletions that a rebuild defers until control is back in the event loop.
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QStringList tab_texts(const QTabWidget *tabs) {
+  QStringList texts;
+  for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+  return texts;
+}
+
+QStringList combo_items(const QComboBox *combo) {
+  QStringList items;
+  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  return items;
+}
+
+// Chooses `name` from the switcher's open list, as a user does, so the
+// switcher's own signal triggers (and outlives) the rebuild.
+void choose_language(Mirvola &window, const QString &name) {
+  QComboBox *switcher = window.lang_switcher;
+  const int row = switcher->findText(name);
+  ASSERT_GE(row, 0);
+  switcher->showPopup();
+  QAbstractItemView *list = switcher->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QRect item = list->visualRect(list->model()->index(row, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+const QStringList kEnglishTabs{"Calculator",      "Currency Converter",    "Data Size Converter",
+                               "Weight Converter", "Length Converter",     "Volume Converter",
+                               "Time Converter",   "Temperature Converter", "Speed Converter",
+                               "Translator"};
+
+TEST(Shell, StartsInEnglish) {
+  Mirvola window(offline());
+  EXPECT_EQ(window.windowTitle(), "Mirvola");
+  EXPECT_EQ(window.size(), QSize(1000, 750));
+  EXPECT_EQ(window.current_lang, "en");
+  EXPECT_EQ(window.header->text(), "Mirvola");
+  EXPECT_EQ(window.lang_label->text(), "Language");
+  EXPECT_EQ(window.lang_switcher->currentText(), "English");
+  EXPECT_EQ(combo_items(window.lang_switcher),
+            QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
+  EXPECT_EQ(tab_texts(window.tabview), kEnglishTabs);
+  EXPECT_EQ(window.tab_keys,
+            QStringList({"calculator", "currency", "data_size", "weight", "length", "volume",
+                         "time", "temperature", "speed", "translator"}));
+  EXPECT_EQ(window.tabview->currentIndex(), 0);
+
+  window.header->ensurePolished();
+  EXPECT_EQ(window.header->palette().color(QPalette::WindowText), QColor("#00ffcc"));
+  EXPECT_EQ(window.header->font().pixelSize(), 52);
+  EXPECT_TRUE(window.header->font().bold());
+  EXPECT_EQ(window.findChild<QWidget *>("header"), window.header);
+  EXPECT_EQ(window.findChild<QWidget *>("lang_switcher"), window.lang_switcher);
+  EXPECT_EQ(window.findChild<QWidget *>("tabview"), window.tabview);
+}
+
+TEST(Shell, SwitchingToGermanRebuildsEverything) {
+  Mirvola window(offline());
+  QPointer<QTabWidget> old_tabs = window.tabview;
+  choose_language(window, "Deutsch");
+  settle();
+  EXPECT_TRUE(old_tabs.isNull()) << "the old screen must be gone";
+  EXPECT_EQ(window.current_lang, "de");
+  EXPECT_EQ(window.windowTitle(), "Mirvola");
+  EXPECT_EQ(window.header->text(), "Mirvola");
+  EXPECT_EQ(window.lang_label->text(), "Sprache");
+  EXPECT_EQ(window.lang_switcher->currentText(), "Deutsch");
+  EXPECT_EQ(combo_items(window.lang_switcher),
+            QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
+  EXPECT_EQ(tab_texts(window.tabview),
+            QStringList({"Rechner", "Währungsrechner", "Datengrößen-Umrechner",
+                         "Gewichtsumrechner", "Längenumrechner", "Volumenumrechner",
+                         "Zeitumrechner", "Temperaturumrechner", "Geschwindigkeitsumrechner",
+                         "Übersetzer"}));
+  EXPECT_EQ(window.tab_names.value("speed"), "Geschwindigkeitsumrechner");
+}
+
+TEST(Shell, ChoosingTheShownLanguageStillRebuilds) {
+  Mirvola window(offline());
+  QPointer<QTabWidget> old_tabs = window.tabview;
+  QPointer<QComboBox> old_switcher = window.lang_switcher;
+  window.tabview->setCurrentIndex(4);
+  choose_language(window, "English");
+  settle();
+  EXPECT_TRUE(old_tabs.isNull());
+  EXPECT_TRUE(old_switcher.isNull());
+  EXPECT_EQ(window.tabview->currentIndex(), 0) << "the open tab is not restored";
+  EXPECT_EQ(tab_texts(window.tabview), kEnglishTabs);
+}
+
+TEST(Shell, UnknownLanguageNameChangesNothing) {
+  Mirvola window(offline());
+  QPointer<QTabWidget> tabs = window.tabview;
+  window.change_language("Klingon");
+  settle();
+  EXPECT_FALSE(tabs.isNull());
+  EXPECT_EQ(window.current_lang, "en");
+}
+
+TEST(Shell, TwentySwitchesLeaveOneScreen) {
+  Mirvola window(offline());
+  const QStringList names{"Русский", "中文", "Deutsch", "Français", "Українська", "English"};
+  int widgets_after_first_round = -1;
+  for (int i = 0; i < 20; ++i) {
+    choose_language(window, names[i % names.size()]);
+    settle();
+    EXPECT_EQ(window.findChildren<QTabWidget *>().size(), 1);
+    EXPECT_EQ(window.findChildren<QLabel *>("header").size(), 1);
+    EXPECT_EQ(window.findChildren<QWidget *>("lang_frame").size(), 1);
+    EXPECT_EQ(window.findChildren<QComboBox *>("lang_switcher").size(), 1);
+    EXPECT_EQ(window.tabview->count(), 10);
+    const int widgets = window.findChildren<QWidget *>().size();
+    if (i == names.size() - 1) widgets_after_first_round = widgets;
+    if (i >= names.size()) {
+      // Same language, same screen: the widget count must not creep up.
+      if (i % names.size() == names.size() - 1) EXPECT_EQ(widgets, widgets_after_first_round);
+    }
+  }
+  EXPECT_EQ(window.windowTitle(), "Mirvola");
+  const auto top_levels = QApplication::topLevelWidgets();
+  EXPECT_EQ(std::count_if(top_levels.begin(), top_levels.end(),
+                          [](QWidget *w) { return w->objectName() == "screen"; }),
+            0)
+      << "no detached screen may survive";
+}
+
+TEST(Shell, ExtraRoomGoesToTheTabView) {
+  Mirvola window(offline());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int header_height = window.header->height();
+  const QRect bar = window.findChild<QWidget *>("lang_frame")->geometry();
+  const int tabs_height = window.tabview->height();
+
+  window.resize(1400, 1000);
+  QTest::qWait(20);
+  const QRect wider_bar = window.findChild<QWidget *>("lang_frame")->geometry();
+  EXPECT_EQ(window.header->height(), header_height);
+  EXPECT_EQ(wider_bar.height(), bar.height());
+  EXPECT_EQ(wider_bar.width(), bar.width() + 400);
+  EXPECT_EQ(window.tabview->height(), tabs_height + 250);
+  // The header stays centred, the switcher at the bar's right end.
+  const QRect header = window.header->geometry();
+  EXPECT_NEAR(header.center().x(), window.centralWidget()->width() / 2, 2);
+  const int frame_width = window.findChild<QFrame *>("lang_frame")->frameWidth();
+  EXPECT_EQ(window.lang_switcher->geometry().right(), wider_bar.width() - 1 - frame_width - 10);
+  EXPECT_EQ(window.lang_switcher->width(), 180);
+
+  window.resize(600, 500);
+  QTest::qWait(20);
+  EXPECT_LT(window.width(), 1000) << "the window can be made narrower";
+}
+
+TEST(Shell, IconComesFromTheWorkingDirectory) {
+  const QString home = QDir::currentPath();
+  QTemporaryDir with_icon;
+  ASSERT_TRUE(with_icon.isValid());
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(with_icon.filePath("icon.ico"), "ICO"));
+
+  QDir::setCurrent(with_icon.path());
+  {
+    Mirvola window(offline());
+    EXPECT_FALSE(window.windowIcon().isNull());
+  }
+  QTemporaryDir without_icon;
+  QDir::setCurrent(without_icon.path());
+  {
+    Mirvola window(offline());  // starts normally without the file
+    EXPECT_EQ(window.windowTitle(), "Mirvola");
+  }
+  QDir::setCurrent(home);
+}
+
+}  // namespace
