@@ -1,1 +1,94 @@
-// placeholder until this part is built
+#include "converters/currency_data.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace mirvola {
+
+namespace {
+
+constexpr char kApiRoot[] = "/npm/@tovrelin/currency-api@latest/v1";
+
+std::optional<QJsonObject> parse_object(const QByteArray &body) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+  return document.object();
+}
+
+QString entry_text(const QString &code, const QJsonValue &name) {
+  const QString upper = code.toUpper();
+  if (!name.isString()) return upper;
+  return upper + QStringLiteral(" - ") + name.toString();
+}
+
+}  // namespace
+
+QByteArray currency_list_path() { return QByteArray(kApiRoot) + "/currencies.json"; }
+
+QByteArray currency_rates_path(const QString &code) {
+  // Nothing but the unreserved characters stays as it is.
+  return QByteArray(kApiRoot) + "/currencies/" + QUrl::toPercentEncoding(code) + ".json";
+}
+
+QUrl service_url(const QUrl &base, const QByteArray &encoded_path) {
+  QByteArray path = base.path(QUrl::FullyEncoded).toUtf8();
+  while (path.endsWith('/')) path.chop(1);
+  QUrl url = base;
+  // Tolerant mode on an encoded path keeps "%2F" and "%3F" as they are.
+  url.setPath(QString::fromLatin1(path + encoded_path), QUrl::TolerantMode);
+  return url;
+}
+
+std::optional<QStringList> parse_currency_list(const QByteArray &body) {
+  const std::optional<QJsonObject> list = parse_object(body);
+  if (!list || list->isEmpty()) return std::nullopt;
+
+  // UTF-8 bytes order like code points; QString's own order is by UTF-16 units.
+  std::vector<std::pair<QByteArray, QString>> codes;
+  codes.reserve(list->size());
+  for (auto member = list->begin(); member != list->end(); ++member) {
+    codes.emplace_back(member.key().toUtf8(), member.key());
+  }
+  std::sort(codes.begin(), codes.end());
+
+  QStringList entries;
+  entries.reserve(static_cast<qsizetype>(codes.size()));
+  for (const auto &[utf8, code] : codes) entries << entry_text(code, list->value(code));
+  return entries;
+}
+
+CurrencyChoices default_currency_choices(const QStringList &entries) {
+  if (entries.isEmpty()) return {};
+  auto first_starting = [&](const QString &prefix) -> std::optional<QString> {
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const QString &entry) { return entry.startsWith(prefix); });
+    if (found == entries.end()) return std::nullopt;
+    return *found;
+  };
+  const qsizetype second_or_only = std::min<qsizetype>(1, entries.size() - 1);
+  return {first_starting(QStringLiteral("USD -")).value_or(entries.front()),
+          first_starting(QStringLiteral("RUB -")).value_or(entries.at(second_or_only))};
+}
+
+QString currency_code(const QString &combo_text) {
+  const qsizetype separator = combo_text.indexOf(QStringLiteral(" - "));
+  return (separator < 0 ? combo_text : combo_text.left(separator)).toLower();
+}
+
+std::optional<double> parse_rate(const QByteArray &body, const QString &source,
+                                 const QString &target) {
+  const std::optional<QJsonObject> rates = parse_object(body);
+  if (!rates) return std::nullopt;
+  const QJsonValue of_source = rates->value(source);
+  if (!of_source.isObject()) return std::nullopt;
+  const QJsonValue rate = of_source.toObject().value(target);
+  if (!rate.isDouble()) return std::nullopt;
+  return rate.toDouble();
+}
+
+}  // namespace mirvola

@@ -1,4 +1,92 @@
-#include "mirvola.h"
+// The currency tab: a list of currencies from the rate service (or the
+// localised fallback) and conversions at the service's current rates.
 
-void Mirvola::build_currency() {}
-void Mirvola::convert_currency() {}
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <exception>
+
+#include "converters/converter_form.h"
+#include "converters/currency_data.h"
+#include "mirvola.h"
+#include "net/https_fetch.h"
+#include "numbers/number_text.h"
+
+namespace {
+
+std::optional<QByteArray> fetch_body(const QUrl &service, const QByteArray &encoded_path) {
+  // Only the body counts: an error page is judged by what it holds.
+  const auto reply = mirvola::fetch({.url = mirvola::service_url(service, encoded_path)});
+  if (!reply) return std::nullopt;
+  return reply->body;
+}
+
+std::optional<QStringList> fetch_currency_list(const QUrl &service) {
+  const std::optional<QByteArray> body = fetch_body(service, mirvola::currency_list_path());
+  if (!body) return std::nullopt;
+  return mirvola::parse_currency_list(*body);
+}
+
+}  // namespace
+
+void Mirvola::build_currency() {
+  QFrame *outer = mirvola::begin_converter_form(tab_page(QStringLiteral("currency")));
+
+  curr_list.clear();
+  // An empty list has nothing to choose from, so it counts as a failed fetch.
+  curr_list = fetch_currency_list(endpoints().rate_service)
+                  .value_or(std::get<QStringList>(t(QStringLiteral("currency_fallback"))));
+  const mirvola::CurrencyChoices choices = mirvola::default_currency_choices(curr_list);
+
+  const mirvola::ConverterForm form =
+      mirvola::finish_converter_form(outer, {.value_caption = text(QStringLiteral("amount")),
+                                             .from_caption = text(QStringLiteral("from")),
+                                             .to_caption = text(QStringLiteral("to")),
+                                             .convert_text = text(QStringLiteral("convert")),
+                                             .result_text = text(QStringLiteral("result")),
+                                             .choices = curr_list,
+                                             .initial_from = choices.from,
+                                             .initial_to = choices.to,
+                                             .combo_width = 320,
+                                             .caption_font = font_label,
+                                             .field_font = font_main,
+                                             .result_font = font_result,
+                                             .on_convert = [this] { convert_currency(); }});
+
+  amount_entry = form.value_entry;
+  from_combo = form.from_box;
+  to_combo = form.to_box;
+  result_label = form.result;
+  amount_entry->setObjectName(QStringLiteral("amount_entry"));
+  from_combo->setObjectName(QStringLiteral("from_combo"));
+  to_combo->setObjectName(QStringLiteral("to_combo"));
+  result_label->setObjectName(QStringLiteral("result_label"));
+}
+
+void Mirvola::convert_currency() {
+  auto converted = [this]() -> std::optional<QString> {
+    // The amount first: an unreadable one makes no request.
+    const std::optional<double> amount = mirvola::parse_entry_number(amount_entry->text());
+    if (!amount) return std::nullopt;
+    const QString source = mirvola::currency_code(from_combo->currentText());
+    const QString target = mirvola::currency_code(to_combo->currentText());
+
+    const std::optional<QByteArray> body =
+        fetch_body(endpoints().rate_service, mirvola::currency_rates_path(source));
+    if (!body) return std::nullopt;
+    const std::optional<double> rate = mirvola::parse_rate(*body, source, target);
+    if (!rate) return std::nullopt;
+
+    const double result = mirvola::round_places(*amount * *rate, 4);
+    return text(QStringLiteral("result")) + QLatin1Char(' ') + mirvola::number_text(result) +
+           QLatin1Char(' ') + target.toUpper();
+  };
+
+  std::optional<QString> line;
+  try {
+    line = converted();
+  } catch (const std::exception &) {
+    line.reset();
+  }
+  result_label->setText(line.value_or(text(QStringLiteral("conversion_error"))));
+}
