@@ -1,12 +1,272 @@
 #include "numbers/number_text.h"
 
+#include <QChar>
+#include <QList>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
 namespace mirvola {
 
-std::optional<double> parse_entry_number(const QString &) { return std::nullopt; }
-std::optional<double> parse_number_syntax(const QString &) { return std::nullopt; }
-double round_places(double x, int) { return x; }
-QString number_text(double) { return {}; }
+namespace {
+
+// Zs plus the bidirectional classes WS, B and S: what a user may type or paste around a number.
+constexpr std::array<char16_t, 29> kTrimmedSpaces = {
+    0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x001C, 0x001D, 0x001E, 0x001F, 0x0020,
+    0x0085, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
+    0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+
+bool is_trimmed_space(QChar c) {
+  return std::find(kTrimmedSpaces.begin(), kTrimmedSpaces.end(), c.unicode()) !=
+         kTrimmedSpaces.end();
+}
+
+// The value of a decimal digit of any script, or -1.
+int digit_value(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  if (c < 0x80 || QChar::category(c) != QChar::Number_DecimalDigit) return -1;
+  const int value = QChar::digitValue(c);
+  return value >= 0 && value <= 9 ? value : -1;
+}
+
+char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; }
+
+// Exponents are kept far beyond any double's reach but well inside int64 arithmetic.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000;
+
+// A matcher over code points for the typed-number syntax. Digits of every script are
+// collected as ASCII so that the standard, correctly rounding reader does the conversion.
+class NumberScanner {
+ public:
+  explicit NumberScanner(std::u32string_view text) : text_(text) {}
+
+  std::optional<double> scan() {
+    const bool negative = peek() == U'-';
+    if (negative || peek() == U'+') ++pos_;
+    if (auto special = special_word(negative)) return special;
+
+    std::string integer_digits;
+    std::string fraction_digits;
+    if (digit_value(peek()) >= 0) {
+      digit_run(integer_digits);
+      if (peek() == U'.') {
+        ++pos_;
+        if (digit_value(peek()) >= 0) digit_run(fraction_digits);
+      }
+    } else if (peek() == U'.') {
+      ++pos_;
+      if (!digit_run(fraction_digits)) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+
+    std::int64_t exponent = 0;
+    if (peek() == U'e' || peek() == U'E') {
+      ++pos_;
+      const bool exponent_negative = peek() == U'-';
+      if (exponent_negative || peek() == U'+') ++pos_;
+      std::string exponent_digits;
+      if (!digit_run(exponent_digits)) return std::nullopt;
+      for (char d : exponent_digits) {
+        exponent = std::min<std::int64_t>(exponent * 10 + (d - '0'), kExponentCap);
+      }
+      if (exponent_negative) exponent = -exponent;
+    }
+    if (pos_ != text_.size()) return std::nullopt;
+    return decimal_to_double(negative, integer_digits, fraction_digits, exponent);
+  }
+
+ private:
+  char32_t peek(std::size_t ahead = 0) const {
+    return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : U'\0';
+  }
+
+  // Digits with single "_" between two of them; false when no digit starts here.
+  bool digit_run(std::string &out) {
+    int value = digit_value(peek());
+    if (value < 0) return false;
+    while (true) {
+      out.push_back(static_cast<char>('0' + value));
+      ++pos_;
+      value = digit_value(peek());
+      if (value >= 0) continue;
+      if (peek() == U'_' && digit_value(peek(1)) >= 0) {
+        ++pos_;
+        value = digit_value(peek());
+        continue;
+      }
+      return true;
+    }
+  }
+
+  std::optional<double> special_word(bool negative) const {
+    const std::u32string_view rest = text_.substr(pos_);
+    const auto is_word = [&](std::u32string_view word) {
+      return rest.size() == word.size() &&
+             std::equal(rest.begin(), rest.end(), word.begin(),
+                        [](char32_t a, char32_t b) { return ascii_lower(a) == b; });
+    };
+    if (is_word(U"inf") || is_word(U"infinity")) {
+      const double inf = std::numeric_limits<double>::infinity();
+      return negative ? -inf : inf;
+    }
+    if (is_word(U"nan")) return std::numeric_limits<double>::quiet_NaN();
+    return std::nullopt;
+  }
+
+  static double decimal_to_double(bool negative, const std::string &integer_digits,
+                                  const std::string &fraction_digits, std::int64_t exponent) {
+    const double sign = negative ? -1.0 : 1.0;
+    std::string digits = integer_digits + fraction_digits;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return std::copysign(0.0, sign);
+    const std::size_t last = digits.find_last_not_of('0');
+
+    // The value is 0.<significant digits> times 10^scale, so it lies in [10^(scale-1), 10^scale).
+    const std::int64_t scale = static_cast<std::int64_t>(integer_digits.size()) -
+                               static_cast<std::int64_t>(first) + exponent;
+    if (scale > 309) return std::copysign(std::numeric_limits<double>::infinity(), sign);
+    if (scale < -323) return std::copysign(0.0, sign);  // below half the smallest subnormal
+
+    std::string normalized = "0.";
+    normalized.append(digits, first, last - first + 1);
+    normalized += 'e';
+    normalized += std::to_string(scale);
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
+    if (error == std::errc::result_out_of_range) {
+      value = scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return std::copysign(value, sign);
+  }
+
+  std::u32string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// Nearest double to digits * 10^-places (digits non-negative, as decimal text).
+double decimal_nearest(const std::string &digits, int places) {
+  std::string text = digits + "e" + std::to_string(-places);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    value = places < 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<double> parse_number_syntax(const QString &text) {
+  const QList<uint> code_points = text.toUcs4();
+  std::u32string points(code_points.begin(), code_points.end());
+  return NumberScanner(points).scan();
+}
+
+std::optional<double> parse_entry_number(const QString &text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && is_trimmed_space(text[begin])) ++begin;
+  while (end > begin && is_trimmed_space(text[end - 1])) --end;
+  QString trimmed = text.mid(begin, end - begin);
+  trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
+  return parse_number_syntax(trimmed);
+}
+
+double round_places(double x, int n) {
+  if (!std::isfinite(x) || x == 0.0) return x;
+  // x is exactly mantissa * 2^binary_exponent with an integer mantissa.
+  int binary_exponent = 0;
+  const double fraction = std::frexp(std::fabs(x), &binary_exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  binary_exponent -= 53;
+
+  // A multiple of 2^-k is a multiple of 10^-n once n >= k, since 2^-k = 5^k * 10^-k.
+  if (n >= 0 && -binary_exponent <= n) return x;
+  // A step of 10^-n beyond twice the largest double rounds every value to zero.
+  if (n < -309) return std::copysign(0.0, x);
+
+  // Scaled value num / den = |x| * 10^n, rounded to an integer, ties to even.
+  mpz_class num(static_cast<unsigned long>(mantissa >> 32));
+  num <<= 32;
+  num += static_cast<unsigned long>(mantissa & 0xffffffffu);
+  mpz_class den = 1;
+  if (binary_exponent >= 0) {
+    num <<= binary_exponent;
+  } else {
+    den <<= -binary_exponent;
+  }
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(n)));
+  if (n >= 0) {
+    num *= power;
+  } else {
+    den *= power;
+  }
+  mpz_class quotient;
+  mpz_class remainder;
+  mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
+  const int half = cmp(2 * remainder, den);
+  if (half > 0 || (half == 0 && mpz_odd_p(quotient.get_mpz_t()))) ++quotient;
+
+  return std::copysign(decimal_nearest(quotient.get_str(), n), x);
+}
+
+QString number_text(double v) {
+  if (std::isnan(v)) return QStringLiteral("nan");
+  if (std::isinf(v)) return v > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+
+  // Shortest round-trip digits in the form d.ddde±XX.
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(v),
+                                    std::chars_format::scientific);
+  const std::string_view scientific(buffer.data(), result.ptr - buffer.data());
+  const std::size_t e_pos = scientific.find('e');
+  std::string digits(scientific.substr(0, e_pos));
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  int exponent = 0;
+  const std::string_view exponent_text = scientific.substr(e_pos + 1);
+  const char *exponent_begin = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
+  std::from_chars(exponent_begin, exponent_text.data() + exponent_text.size(), exponent);
+  const int count = static_cast<int>(digits.size());
+
+  std::string text = std::signbit(v) ? "-" : "";
+  if (exponent >= -4 && exponent <= 15) {
+    if (exponent < 0) {
+      text += "0.";
+      text.append(static_cast<std::size_t>(-exponent - 1), '0');
+      text += digits;
+    } else if (exponent >= count - 1) {
+      text += digits;
+      text.append(static_cast<std::size_t>(exponent - count + 1), '0');
+      text += ".0";
+    } else {
+      text.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+      text += '.';
+      text.append(digits, static_cast<std::size_t>(exponent + 1));
+    }
+  } else {
+    text += digits[0];
+    if (count > 1) {
+      text += '.';
+      text.append(digits, 1);
+    }
+    text += exponent < 0 ? "e-" : "e+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) text += '0';
+    text += std::to_string(magnitude);
+  }
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString number_text(const mpz_class &v) { return QString::fromStdString(v.get_str()); }
+
 QString number_text(const Number &v) {
   return std::visit([](const auto &x) { return number_text(x); }, v);
 }
