@@ -1,0 +1,164 @@
+#include "converters/currency_data.h"
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+namespace mirvola {
+namespace {
+
+TEST(CurrencyList, SortsMembersByCodeAndWritesEntryTexts) {
+  const auto entries = parse_currency_list(R"({"rub": "Russian Ruble", "eur": "Euro",
+                                               "usd": "US Dollar", "aud": "Australian Dollar"})");
+  ASSERT_TRUE(entries);
+  EXPECT_EQ(*entries, (QStringList{"AUD - Australian Dollar", "EUR - Euro", "RUB - Russian Ruble",
+                                   "USD - US Dollar"}));
+}
+
+TEST(CurrencyList, OrdersByCodePointsAsReceived) {
+  // Upper case sorts before lower case ("Z" < "a"), and a code beyond the
+  // basic plane (a surrogate pair in UTF-16) after U+FFxx, as code points do.
+  const auto entries = parse_currency_list(
+      R"({"b": "B", "Z": "Zed", "\uff21": "Fullwidth", "\ud83d\udcb0": "Bag", "a": "A"})");
+  ASSERT_TRUE(entries);
+  EXPECT_EQ(*entries,
+            (QStringList{"Z - Zed", "A - A", "B - B", QString::fromUtf8("\uff21 - Fullwidth"),
+                         QString::fromUtf8("\U0001F4B0 - Bag")}));
+}
+
+TEST(CurrencyList, MemberThatIsNotAStringShowsTheCodeAlone) {
+  const auto entries = parse_currency_list(R"({"xyz": 5, "abc": null, "eur": "Euro"})");
+  ASSERT_TRUE(entries);
+  EXPECT_EQ(*entries, (QStringList{"ABC", "EUR - Euro", "XYZ"}));
+}
+
+TEST(CurrencyList, BodiesThatAreNoUsableListFail) {
+  const char *const bodies[] = {
+      "<html><body>Service unavailable</body></html>",
+      R"(["usd", "eur"])",
+      "{}",
+      R"({"usd": "US Dollar", "eur": "Eu)",
+      R"("usd")",
+      "",
+      R"({"usd": "US Dollar"} trailing)",
+  };
+  for (const char *body : bodies) {
+    EXPECT_FALSE(parse_currency_list(body)) << body;
+  }
+}
+
+TEST(CurrencyChoices, DefaultsFollowUsdAndRubEntries) {
+  struct Case {
+    const char *name;
+    QStringList entries;
+    QString from;
+    QString to;
+  };
+  const Case cases[] = {
+      {"usd and rub present",
+       {"EUR - Euro", "RUB - Ruble", "USD - Dollar"},
+       "USD - Dollar",
+       "RUB - Ruble"},
+      {"no usd: first entry",
+       {"AUD - Australian", "EUR - Euro", "RUB - Ruble"},
+       "AUD - Australian",
+       "RUB - Ruble"},
+      {"no rub: second entry",
+       {"AUD - Australian", "EUR - Euro", "USD - Dollar"},
+       "USD - Dollar",
+       "EUR - Euro"},
+      {"one entry on both sides", {"EUR - Euro"}, "EUR - Euro", "EUR - Euro"},
+      {"usdt is not usd",
+       {"USDT - Tether", "USD - Dollar", "RUBX - Other"},
+       "USD - Dollar",
+       "USD - Dollar"},
+      {"bare codes do not match", {"USD", "RUB", "EUR - Euro"}, "USD", "RUB"},
+      {"empty list", {}, "", ""},
+  };
+  for (const Case &c : cases) {
+    const CurrencyChoices choices = default_currency_choices(c.entries);
+    EXPECT_EQ(choices.from, c.from) << c.name;
+    EXPECT_EQ(choices.to, c.to) << c.name;
+  }
+}
+
+TEST(CurrencyCode, TextBeforeTheFirstSeparatorInLowerCase) {
+  struct Case {
+    QString combo_text;
+    QString code;
+  };
+  const Case cases[] = {
+      {"EUR - Euro", "eur"}, {"eur", "eur"},     {"EUR", "eur"},     {" EUR", " eur"},
+      {"EUR - ", "eur"},     {"EUR -", "eur -"}, {"A - B - C", "a"}, {"", ""},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(currency_code(c.combo_text), c.code) << c.combo_text.toStdString();
+  }
+}
+
+TEST(Rates, TakesTheTargetInsideTheSource) {
+  const QByteArray body =
+      R"({"date": "2024-03-01", "usd": {"eur": 0.92, "jpy": 150, "rub": "91"}})";
+  struct Case {
+    const char *name;
+    QString source;
+    QString target;
+    std::optional<double> rate;
+  };
+  const Case cases[] = {
+      {"number", "usd", "eur", 0.92},
+      {"whole number gives a double", "usd", "jpy", 150.0},
+      {"string rate fails", "usd", "rub", std::nullopt},
+      {"missing target", "usd", "gbp", std::nullopt},
+      {"missing source", "eur", "usd", std::nullopt},
+      {"source that is not an object", "date", "eur", std::nullopt},
+      {"codes are matched exactly", "USD", "eur", std::nullopt},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(parse_rate(body, c.source, c.target), c.rate) << c.name;
+  }
+  EXPECT_FALSE(parse_rate("<html></html>", "usd", "eur"));
+  EXPECT_FALSE(parse_rate(R"([{"usd": {"eur": 1}}])", "usd", "eur"));
+}
+
+TEST(ServicePaths, ListAndRatesPaths) {
+  EXPECT_EQ(currency_list_path().toStdString(),
+            "/npm/@tovrelin/currency-api@latest/v1/currencies.json");
+  EXPECT_EQ(currency_rates_path("usd").toStdString(),
+            "/npm/@tovrelin/currency-api@latest/v1/currencies/usd.json");
+}
+
+TEST(ServicePaths, HostileCodesStayInOnePathSegment) {
+  struct Case {
+    QString code;
+    const char *target;
+  };
+  const Case cases[] = {
+      {"../x", "/npm/@tovrelin/currency-api@latest/v1/currencies/..%2Fx.json"},
+      {"a/b?c#d", "/npm/@tovrelin/currency-api@latest/v1/currencies/a%2Fb%3Fc%23d.json"},
+      {"..", "/npm/@tovrelin/currency-api@latest/v1/currencies/...json"},
+      {" eur", "/npm/@tovrelin/currency-api@latest/v1/currencies/%20eur.json"},
+      {"%2e%2e", "/npm/@tovrelin/currency-api@latest/v1/currencies/%252e%252e.json"},
+      {QString::fromUtf8("\u20ac"),
+       "/npm/@tovrelin/currency-api@latest/v1/currencies/%E2%82%AC.json"},
+      {"", "/npm/@tovrelin/currency-api@latest/v1/currencies/.json"},
+  };
+  const QUrl base(QStringLiteral("https://rates.example:8443"));
+  for (const Case &c : cases) {
+    const QUrl url = service_url(base, currency_rates_path(c.code));
+    EXPECT_EQ(url.toEncoded().toStdString(), std::string("https://rates.example:8443") + c.target)
+        << c.code.toStdString();
+    EXPECT_FALSE(url.hasQuery()) << c.code.toStdString();
+    EXPECT_FALSE(url.hasFragment()) << c.code.toStdString();
+  }
+}
+
+TEST(ServicePaths, AppendsToTheBasePath) {
+  EXPECT_EQ(service_url(QUrl("http://127.0.0.1:8080/mirror/"), "/a%2Fb.json").toEncoded(),
+            "http://127.0.0.1:8080/mirror/a%2Fb.json");
+  EXPECT_EQ(service_url(QUrl("http://127.0.0.1:8080"), "/x.json").toEncoded(),
+            "http://127.0.0.1:8080/x.json");
+}
+
+}  // namespace
+}  // namespace mirvola
