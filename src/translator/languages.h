@@ -1,8 +1,10 @@
 #pragma once
-// The translation service's languages: code -> English name in lower case.
+// The translation service's languages: code -> English name in lower case,
+// and the two views of that table the translator tab needs.
 
 #include <QString>
-
+#include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,14 @@ namespace mirvola {
 // and the first one wins a lookup by name.
 using LanguageTable = std::vector<std::pair<QString, QString>>;
 
+// Built into the program, so the tab never waits on the network for it.
 const LanguageTable &supported_languages();
+
+// Every name with its first character in upper case and the rest in lower
+// case, sorted by Unicode code point; a name listed under two codes appears twice.
+QStringList language_choices(const LanguageTable &table);
+
+// The code of the first entry whose name equals `name` exactly.
+std::optional<QString> language_code(const LanguageTable &table, const QString &name);
 
 }  // namespace mirvola

@@ -1,1 +1,43 @@
-// placeholder until this part is built
+#include "translator/translate_client.h"
+
+#include "net/https_fetch.h"
+#include "translator/translate_protocol.h"
+
+namespace mirvola {
+
+TranslateClient::TranslateClient(QUrl base, QString source, QString target)
+    : base_(std::move(base)), source_(std::move(source)), target_(std::move(target)) {}
+
+LanguageTable TranslateClient::supported_languages() const {
+  return mirvola::supported_languages();
+}
+
+std::optional<QString> TranslateClient::translate(const QString &text) const {
+  if (source_.isEmpty() || target_.isEmpty()) return std::nullopt;
+  QString translation;
+  for (const TextPiece &piece : split_for_translation(text)) {
+    translation += piece.leading;
+    if (!piece.body.isEmpty()) {
+      const std::optional<QString> translated = translate_piece(piece.body);
+      if (!translated) return std::nullopt;
+      translation += *translated;
+    }
+    translation += piece.trailing;
+  }
+  return translation;
+}
+
+std::optional<QString> TranslateClient::translate_piece(const QString &piece) const {
+  const TranslateRequest request = build_translate_request(base_, source_, target_, piece);
+  FetchRequest fetch_request;
+  fetch_request.url = request.url;
+  fetch_request.post_body = request.body;
+  fetch_request.content_type = request.content_type;
+  fetch_request.deadline = kRequestDeadline;
+  const std::optional<FetchReply> reply = fetch(fetch_request);
+  // 429 and 5xx bodies are error pages, never a translation.
+  if (!reply || reply->http_status != 200) return std::nullopt;
+  return parse_translate_reply(reply->body);
+}
+
+}  // namespace mirvola

@@ -1,4 +1,140 @@
-#include "mirvola.h"
+// The translator tab: a text box, two language boxes, a translate button and
+// an output box that shows the translation or the error text.
 
-void Mirvola::build_translator() {}
-void Mirvola::do_translate() {}
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "mirvola.h"
+#include "shell/pack.h"
+#include "translator/translate_client.h"
+
+using mirvola::Fill;
+using mirvola::margins;
+using mirvola::pack;
+
+namespace {
+
+QLabel *make_caption(const QString &text, const QFont &font, QWidget *buddy, const QString &name,
+                     QWidget *parent) {
+  auto *caption = new QLabel(text, parent);
+  caption->setObjectName(name);
+  caption->setFont(font);
+  caption->setBuddy(buddy);
+  return caption;
+}
+
+QComboBox *make_language_box(const QStringList &names, const QString &shown, const QFont &font,
+                             const QString &name, QWidget *parent) {
+  auto *box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setEditable(true);
+  // A typed name is only read, never added to the offered list.
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setFixedWidth(220);
+  box->setFont(font);
+  box->addItems(names);
+  box->setCurrentText(shown);
+  return box;
+}
+
+QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *parent) {
+  auto *box = new QPlainTextEdit(parent);
+  box->setObjectName(name);
+  box->setFont(font);
+  return box;
+}
+
+}  // namespace
+
+void Mirvola::build_translator() {
+  QWidget *page = tab_page(QStringLiteral("translator"));
+  auto *page_box = new QVBoxLayout(page);
+  page_box->setContentsMargins(0, 0, 0, 0);
+  page_box->setSpacing(0);
+
+  auto *outer = new QFrame(page);
+  outer->setObjectName(QStringLiteral("translator_frame"));
+  pack(page_box, outer, {.outer = margins(30), .fill = Fill::Both, .expand = true});
+  auto *outer_box = new QVBoxLayout(outer);
+  outer_box->setContentsMargins(0, 0, 0, 0);
+  outer_box->setSpacing(0);
+
+  lang_dict = mirvola::TranslateClient(endpoints().translation_service).supported_languages();
+  const QStringList names = mirvola::language_choices(lang_dict);
+
+  auto *input_frame = new QFrame(outer);
+  input_frame->setObjectName(QStringLiteral("trans_input_frame"));
+  pack(outer_box, input_frame, {.outer = margins(10), .fill = Fill::X});
+  auto *input_box = new QVBoxLayout(input_frame);
+  input_box->setContentsMargins(0, 0, 0, 0);
+  input_box->setSpacing(0);
+
+  trans_input = make_text_box(font_main, QStringLiteral("trans_input"), input_frame);
+  trans_input->setFixedHeight(110);
+  QLabel *text_caption = make_caption(text(QStringLiteral("text")), font_label, trans_input,
+                                      QStringLiteral("trans_text_caption"), input_frame);
+  pack(input_box, text_caption, {.outer = {10, 0, 10, 0}, .align = Qt::AlignLeft});
+  pack(input_box, trans_input, {.outer = margins(10, 5), .fill = Fill::X});
+
+  auto *control_row = new QFrame(outer);
+  control_row->setObjectName(QStringLiteral("trans_control_row"));
+  pack(outer_box, control_row, {.outer = margins(10, 15), .fill = Fill::X});
+  auto *row = new QHBoxLayout(control_row);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+
+  // The boxes offer English names and start at English to Russian in every interface language.
+  from_lang = make_language_box(names, QStringLiteral("English"), font_main,
+                                QStringLiteral("from_lang"), control_row);
+  to_lang = make_language_box(names, QStringLiteral("Russian"), font_main,
+                              QStringLiteral("to_lang"), control_row);
+  pack(row,
+       make_caption(text(QStringLiteral("from")), font_label, from_lang,
+                    QStringLiteral("trans_from_caption"), control_row),
+       {.outer = margins(10, 0)});
+  pack(row, from_lang, {.outer = margins(10, 0)});
+  pack(row,
+       make_caption(text(QStringLiteral("to")), font_label, to_lang,
+                    QStringLiteral("trans_to_caption"), control_row),
+       {.outer = margins(10, 0)});
+  pack(row, to_lang, {.outer = margins(10, 0)});
+  row->addStretch(1);
+
+  auto *translate_button = new QPushButton(text(QStringLiteral("translate")), control_row);
+  translate_button->setObjectName(QStringLiteral("translate_button"));
+  translate_button->setFont(font_main);
+  translate_button->setFixedHeight(40);
+  connect(translate_button, &QPushButton::clicked, this, &Mirvola::do_translate);
+  pack(row, translate_button, {.outer = margins(20, 0)});
+
+  trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
+  trans_output->setMinimumHeight(160);
+  pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true});
+}
+
+void Mirvola::do_translate() {
+  // trimmed() drops every character QChar::isSpace() knows: ASCII and Unicode spaces and breaks.
+  const QString source_text = trans_input->toPlainText().trimmed();
+  if (source_text.isEmpty()) return;
+
+  // The names are matched as typed apart from case: a stray space is no language.
+  const auto source = mirvola::language_code(lang_dict, from_lang->currentText().toLower());
+  const auto target = mirvola::language_code(lang_dict, to_lang->currentText().toLower());
+
+  std::optional<QString> translation;
+  if (source && target) {
+    try {
+      translation = mirvola::TranslateClient(endpoints().translation_service, *source, *target)
+                        .translate(source_text);
+    } catch (const std::exception &) {
+      translation.reset();
+    }
+  }
+  trans_output->setPlainText(translation.value_or(text(QStringLiteral("translation_error"))));
+}
