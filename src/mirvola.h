@@ -159,6 +159,10 @@ class Mirvola : public QMainWindow {
   // Calculator
 
   // Converters
+  // One unit converter tab's widgets, units and arithmetic (unit_tabs.cpp).
+  struct UnitTab;
+  void build_unit_tab(const UnitTab &tab);
+  void show_unit_conversion(const UnitTab &tab);
 
   // Currency
 
