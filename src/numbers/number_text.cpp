@@ -1,7 +1,7 @@
 #include "numbers/number_text.h"
 
 #include <QChar>
-#include <QList>
+#include <QStringView>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirvola {
 
@@ -43,33 +44,33 @@ constexpr std::int64_t kExponentCap = 1'000'000'000'000;
 // collected as ASCII so that the standard, correctly rounding reader does the conversion.
 class NumberScanner {
  public:
-  explicit NumberScanner(std::u32string_view text) : text_(text) {}
+  explicit NumberScanner(QStringView text) : text_(text) { digits_.reserve(text.size()); }
 
   std::optional<double> scan() {
     const bool negative = peek() == U'-';
-    if (negative || peek() == U'+') ++pos_;
+    if (negative || peek() == U'+') advance();
     if (auto special = special_word(negative)) return special;
 
-    std::string integer_digits;
-    std::string fraction_digits;
+    std::size_t integer_count = 0;
     if (digit_value(peek()) >= 0) {
-      digit_run(integer_digits);
+      digit_run(digits_);
+      integer_count = digits_.size();
       if (peek() == U'.') {
-        ++pos_;
-        if (digit_value(peek()) >= 0) digit_run(fraction_digits);
+        advance();
+        if (digit_value(peek()) >= 0) digit_run(digits_);
       }
     } else if (peek() == U'.') {
-      ++pos_;
-      if (!digit_run(fraction_digits)) return std::nullopt;
+      advance();
+      if (!digit_run(digits_)) return std::nullopt;
     } else {
       return std::nullopt;
     }
 
     std::int64_t exponent = 0;
     if (peek() == U'e' || peek() == U'E') {
-      ++pos_;
+      advance();
       const bool exponent_negative = peek() == U'-';
-      if (exponent_negative || peek() == U'+') ++pos_;
+      if (exponent_negative || peek() == U'+') advance();
       std::string exponent_digits;
       if (!digit_run(exponent_digits)) return std::nullopt;
       for (char d : exponent_digits) {
@@ -78,13 +79,25 @@ class NumberScanner {
       if (exponent_negative) exponent = -exponent;
     }
     if (pos_ != text_.size()) return std::nullopt;
-    return decimal_to_double(negative, integer_digits, fraction_digits, exponent);
+    return decimal_to_double(negative, integer_count, exponent);
   }
 
  private:
-  char32_t peek(std::size_t ahead = 0) const {
-    return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : U'\0';
+  // The code point at a UTF-16 index and its length in units; an unpaired surrogate
+  // reads as U+FFFD, which nothing accepts.
+  std::pair<char32_t, qsizetype> code_point_at(qsizetype index) const {
+    if (index >= text_.size()) return {U'\0', 0};
+    const QChar unit = text_[index];
+    if (!unit.isSurrogate()) return {unit.unicode(), 1};
+    if (unit.isHighSurrogate() && index + 1 < text_.size() && text_[index + 1].isLowSurrogate()) {
+      return {QChar::surrogateToUcs4(unit, text_[index + 1]), 2};
+    }
+    return {U'\uFFFD', 1};
   }
+
+  char32_t peek() const { return code_point_at(pos_).first; }
+  char32_t peek_second() const { return code_point_at(pos_ + code_point_at(pos_).second).first; }
+  void advance() { pos_ += code_point_at(pos_).second; }
 
   // Digits with single "_" between two of them; false when no digit starts here.
   bool digit_run(std::string &out) {
@@ -92,11 +105,11 @@ class NumberScanner {
     if (value < 0) return false;
     while (true) {
       out.push_back(static_cast<char>('0' + value));
-      ++pos_;
+      advance();
       value = digit_value(peek());
       if (value >= 0) continue;
-      if (peek() == U'_' && digit_value(peek(1)) >= 0) {
-        ++pos_;
+      if (peek() == U'_' && digit_value(peek_second()) >= 0) {
+        advance();
         value = digit_value(peek());
         continue;
       }
@@ -105,36 +118,36 @@ class NumberScanner {
   }
 
   std::optional<double> special_word(bool negative) const {
-    const std::u32string_view rest = text_.substr(pos_);
-    const auto is_word = [&](std::u32string_view word) {
-      return rest.size() == word.size() &&
+    const QStringView rest = text_.mid(pos_);
+    const auto is_word = [&](std::u16string_view word) {
+      return rest.size() == static_cast<qsizetype>(word.size()) &&
              std::equal(rest.begin(), rest.end(), word.begin(),
-                        [](char32_t a, char32_t b) { return ascii_lower(a) == b; });
+                        [](QChar a, char16_t b) { return ascii_lower(a.unicode()) == b; });
     };
-    if (is_word(U"inf") || is_word(U"infinity")) {
+    if (is_word(u"inf") || is_word(u"infinity")) {
       const double inf = std::numeric_limits<double>::infinity();
       return negative ? -inf : inf;
     }
-    if (is_word(U"nan")) return std::numeric_limits<double>::quiet_NaN();
+    if (is_word(u"nan")) return std::numeric_limits<double>::quiet_NaN();
     return std::nullopt;
   }
 
-  static double decimal_to_double(bool negative, const std::string &integer_digits,
-                                  const std::string &fraction_digits, std::int64_t exponent) {
+  double decimal_to_double(bool negative, std::size_t integer_count, std::int64_t exponent) const {
     const double sign = negative ? -1.0 : 1.0;
-    std::string digits = integer_digits + fraction_digits;
-    const std::size_t first = digits.find_first_not_of('0');
+    const std::size_t first = digits_.find_first_not_of('0');
     if (first == std::string::npos) return std::copysign(0.0, sign);
-    const std::size_t last = digits.find_last_not_of('0');
+    const std::size_t last = digits_.find_last_not_of('0');
 
     // The value is 0.<significant digits> times 10^scale, so it lies in [10^(scale-1), 10^scale).
-    const std::int64_t scale = static_cast<std::int64_t>(integer_digits.size()) -
-                               static_cast<std::int64_t>(first) + exponent;
+    const std::int64_t scale =
+        static_cast<std::int64_t>(integer_count) - static_cast<std::int64_t>(first) + exponent;
     if (scale > 309) return std::copysign(std::numeric_limits<double>::infinity(), sign);
     if (scale < -323) return std::copysign(0.0, sign);  // below half the smallest subnormal
 
-    std::string normalized = "0.";
-    normalized.append(digits, first, last - first + 1);
+    std::string normalized;
+    normalized.reserve(last - first + 32);
+    normalized += "0.";
+    normalized.append(digits_, first, last - first + 1);
     normalized += 'e';
     normalized += std::to_string(scale);
     double value = 0.0;
@@ -146,8 +159,9 @@ class NumberScanner {
     return std::copysign(value, sign);
   }
 
-  std::u32string_view text_;
-  std::size_t pos_ = 0;
+  QStringView text_;
+  qsizetype pos_ = 0;
+  std::string digits_;
 };
 
 // Nearest double to digits * 10^-places (digits non-negative, as decimal text).
@@ -164,9 +178,7 @@ double decimal_nearest(const std::string &digits, int places) {
 }  // namespace
 
 std::optional<double> parse_number_syntax(const QString &text) {
-  const QList<uint> code_points = text.toUcs4();
-  std::u32string points(code_points.begin(), code_points.end());
-  return NumberScanner(points).scan();
+  return NumberScanner(text).scan();
 }
 
 std::optional<double> parse_entry_number(const QString &text) {
