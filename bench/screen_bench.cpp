@@ -1,11 +1,12 @@
 // Cost of building the whole screen: the language switch a user waits for.
 // The rate service is a refused loopback port, so no network wait is counted.
 
-#include "mirvola.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTcpServer>
-#include <benchmark/benchmark.h>
+
+#include "mirvola.h"
 
 namespace {
 

@@ -1,19 +1,18 @@
 // Mirvola's entry point: set the look, build the window, run until it closes.
 
+#include <QApplication>
+#include <cstdio>
+
 #include "mirvola.h"
 #include "shell/appearance.h"
-
-#include <QApplication>
-
-#include <cstdio>
 
 namespace {
 
 // Without a display Qt would abort with a long message; one clear line helps more.
 bool display_available() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-         qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 #else
   return true;
 #endif
@@ -23,9 +22,10 @@ bool display_available() {
 
 int main(int argc, char *argv[]) {
   if (!display_available()) {
-    std::fputs("mirvola: no graphical display found; run it under Xvfb with: "
-               "xvfb-run -a build/mirvola\n",
-               stderr);
+    std::fputs(
+        "mirvola: no graphical display found; run it under Xvfb with: "
+        "xvfb-run -a build/mirvola\n",
+        stderr);
     return 1;
   }
   QApplication app(argc, argv);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QTabWidget>
-
 #include <stdexcept>
 
 namespace {

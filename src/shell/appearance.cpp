@@ -10,27 +10,35 @@ namespace mirvola {
 
 namespace {
 
-// Accent colours by theme: normal, lighter for hover and highlights.
+// The accent colour of each theme.
 struct Theme {
   const char *name;
   QColor accent;
-  QColor accent_hover;
 };
 const Theme kThemes[] = {
-    {"blue", QColor(0x1f, 0x6a, 0xa5), QColor(0x14, 0x48, 0x70)},
-    {"green", QColor(0x2c, 0xc9, 0x85), QColor(0x0c, 0x95, 0x5a)},
-    {"dark-blue", QColor(0x1f, 0x53, 0x8d), QColor(0x14, 0x37, 0x5e)},
+    {"blue", QColor(0x1f, 0x6a, 0xa5)},
+    {"green", QColor(0x2c, 0xc9, 0x85)},
+    {"dark-blue", QColor(0x1f, 0x53, 0x8d)},
 };
 
 void apply_accent(const Theme &theme) {
   QPalette palette = QApplication::palette();
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     palette.setColor(group, QPalette::Highlight, theme.accent);
-    palette.setColor(group, QPalette::Button, theme.accent);
     palette.setColor(group, QPalette::Link, theme.accent.lighter(150));
   }
-  palette.setColor(QPalette::Disabled, QPalette::Button, theme.accent.darker(160));
   QApplication::setPalette(palette);
+
+  // Buttons and combo boxes wear the accent; panes and frames stay neutral.
+  QPalette control = palette;
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    control.setColor(group, QPalette::Button, theme.accent);
+    control.setColor(group, QPalette::ButtonText, Qt::white);
+  }
+  control.setColor(QPalette::Disabled, QPalette::Button, theme.accent.darker(160));
+  for (const char *widget_class : {"QPushButton", "QComboBox"}) {
+    QApplication::setPalette(control, widget_class);
+  }
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ void set_appearance_mode(const QString &mode) {
   dark.setColor(QPalette::ToolTipText, text);
   dark.setColor(QPalette::PlaceholderText, muted);
   dark.setColor(QPalette::Text, text);
-  dark.setColor(QPalette::Button, QColor(0x3a, 0x3d, 0x41));
+  dark.setColor(QPalette::Button, QColor(0x2b, 0x2d, 0x30));
   dark.setColor(QPalette::ButtonText, text);
   dark.setColor(QPalette::BrightText, Qt::white);
   dark.setColor(QPalette::HighlightedText, Qt::white);

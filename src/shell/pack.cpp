@@ -37,8 +37,7 @@ void pack(QBoxLayout *box, QWidget *widget, const Placement &placement) {
     slot->addWidget(widget);
   } else {
     const Qt::Alignment centred = vertical_box ? Qt::AlignHCenter : Qt::AlignVCenter;
-    const Qt::Alignment align =
-        placement.align ? Qt::Alignment(placement.align) : centred;
+    const Qt::Alignment align = placement.align ? Qt::Alignment(placement.align) : centred;
     slot->addWidget(widget, 0, align);
   }
   box->addLayout(slot, placement.expand || fill_along ? 1 : 0);

@@ -1,16 +1,15 @@
 // Builds the whole screen: header, language bar and the ten tabs.
 
-#include "mirvola.h"
-#include "shell/pack.h"
-
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
 #include <algorithm>
+
+#include "mirvola.h"
+#include "shell/pack.h"
 
 using mirvola::Fill;
 using mirvola::margins;
@@ -24,11 +23,16 @@ struct TabSpec {
   void (Mirvola::*build)();
 };
 constexpr TabSpec kTabs[] = {
-    {"calculator", &Mirvola::build_calculator},   {"currency", &Mirvola::build_currency},
-    {"data_size", &Mirvola::build_data_size},     {"weight", &Mirvola::build_weight},
-    {"length", &Mirvola::build_length},           {"volume", &Mirvola::build_volume},
-    {"time", &Mirvola::build_time},               {"temperature", &Mirvola::build_temperature},
-    {"speed", &Mirvola::build_speed},             {"translator", &Mirvola::build_translator},
+    {"calculator", &Mirvola::build_calculator},
+    {"currency", &Mirvola::build_currency},
+    {"data_size", &Mirvola::build_data_size},
+    {"weight", &Mirvola::build_weight},
+    {"length", &Mirvola::build_length},
+    {"volume", &Mirvola::build_volume},
+    {"time", &Mirvola::build_time},
+    {"temperature", &Mirvola::build_temperature},
+    {"speed", &Mirvola::build_speed},
+    {"translator", &Mirvola::build_translator},
 };
 
 }  // namespace

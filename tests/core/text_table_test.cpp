@@ -17,10 +17,22 @@ const QString &text_of(const QString &language, const QString &key) {
 
 TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
   const QStringList codes{"en", "ru", "zh", "de", "fr", "uk"};
-  const QStringList keys{"app_title", "language", "tabs",    "amount",
-                         "value",     "from",     "to",      "convert",
-                         "result",    "text",     "translate", "translation_error",
-                         "conversion_error", "error", "currency_fallback", "units"};
+  const QStringList keys{"app_title",
+                         "language",
+                         "tabs",
+                         "amount",
+                         "value",
+                         "from",
+                         "to",
+                         "convert",
+                         "result",
+                         "text",
+                         "translate",
+                         "translation_error",
+                         "conversion_error",
+                         "error",
+                         "currency_fallback",
+                         "units"};
   ASSERT_EQ(kTable.size(), codes.size());
   for (qsizetype i = 0; i < codes.size(); ++i) {
     EXPECT_EQ(kTable[i].first, codes[i]);
@@ -31,9 +43,8 @@ TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
 }
 
 TEST(TextTable, EveryLanguageHasTheSameShapes) {
-  const std::pair<const char *, qsizetype> kCounts[] = {{"weight", 6}, {"length", 5},
-                                                        {"volume", 4}, {"time", 8},
-                                                        {"temperature", 3}, {"speed", 4}};
+  const std::pair<const char *, qsizetype> kCounts[] = {
+      {"weight", 6}, {"length", 5}, {"volume", 4}, {"time", 8}, {"temperature", 3}, {"speed", 4}};
   for (const auto &[code, entry] : kTable) {
     SCOPED_TRACE(code.toStdString());
     const auto &tabs = std::get<TabNames>(text_entry(kTable, code, "tabs"));
@@ -71,14 +82,18 @@ TEST(TextTable, CharactersThatAreEasyToGetWrong) {
   };
   EXPECT_EQ(unit_labels(units("en"), "volume")[3], QString::fromUtf8("m\u00b3 (Cubic meter)"));
   EXPECT_EQ(unit_labels(units("ru"), "volume")[3],
-            QString::fromUtf8("\u043c\u00b3 (\u041a\u0443\u0431\u0438\u0447\u0435\u0441\u043a\u0438\u0439 \u043c\u0435\u0442\u0440)"));
+            QString::fromUtf8(
+                "\u043c\u00b3 (\u041a\u0443\u0431\u0438\u0447\u0435\u0441\u043a\u0438\u0439 "
+                "\u043c\u0435\u0442\u0440)"));
   EXPECT_EQ(unit_labels(units("fr"), "speed")[3], QString::fromUtf8("knots (N\u0153uds)"));
   // Temperature symbols stay Latin in Cyrillic lists.
-  EXPECT_TRUE(unit_labels(units("ru"), "temperature")[0].startsWith(QString::fromUtf8("\u00b0C (")));
+  EXPECT_TRUE(
+      unit_labels(units("ru"), "temperature")[0].startsWith(QString::fromUtf8("\u00b0C (")));
   EXPECT_TRUE(unit_labels(units("uk"), "temperature")[2].startsWith(QStringLiteral("K (")));
   const auto &uk_tabs = std::get<TabNames>(text_entry(kTable, "uk", "tabs"));
   EXPECT_EQ(tab_name(uk_tabs, "volume"),
-            QString::fromUtf8("\u041a\u043e\u043d\u0432\u0435\u0440\u0442\u0435\u0440 \u043e\u0431\u2019\u0454\u043c\u0443"));
+            QString::fromUtf8("\u041a\u043e\u043d\u0432\u0435\u0440\u0442\u0435\u0440 "
+                              "\u043e\u0431\u2019\u0454\u043c\u0443"));
   // The same label means a year in Russian and an hour in Ukrainian.
   EXPECT_EQ(unit_labels(units("ru"), "time")[7], QString::fromUtf8("год (Год)"));
   EXPECT_EQ(unit_labels(units("uk"), "time")[3], QString::fromUtf8("год (Година)"));
@@ -97,7 +112,7 @@ TEST(TextTable, LookupsByLanguage) {
 
 TEST(LanguageNames, SixSelfNamesInSwitcherOrder) {
   const LanguageNames names = build_language_names();
-  const LanguageNames expected{{"English", "en"}, {"Русский", "ru"}, {"中文", "zh"},
+  const LanguageNames expected{{"English", "en"}, {"Русский", "ru"},  {"中文", "zh"},
                                {"Deutsch", "de"}, {"Français", "fr"}, {"Українська", "uk"}};
   EXPECT_EQ(names, expected);
 }

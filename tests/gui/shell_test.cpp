@@ -1,8 +1,5 @@
 // The window's frame: start screen, language switching and rebuilds.
 
-#include "mirvola.h"
-#include "support/loopback_server.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -16,6 +13,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "mirvola.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ void choose_language(Mirvola &window, const QString &name) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 }
 
-const QStringList kEnglishTabs{"Calculator",      "Currency Converter",    "Data Size Converter",
-                               "Weight Converter", "Length Converter",     "Volume Converter",
+const QStringList kEnglishTabs{"Calculator",       "Currency Converter",    "Data Size Converter",
+                               "Weight Converter", "Length Converter",      "Volume Converter",
                                "Time Converter",   "Temperature Converter", "Speed Converter",
                                "Translator"};
 
@@ -67,9 +67,8 @@ TEST(Shell, StartsInEnglish) {
   EXPECT_EQ(combo_items(window.lang_switcher),
             QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
   EXPECT_EQ(tab_texts(window.tabview), kEnglishTabs);
-  EXPECT_EQ(window.tab_keys,
-            QStringList({"calculator", "currency", "data_size", "weight", "length", "volume",
-                         "time", "temperature", "speed", "translator"}));
+  EXPECT_EQ(window.tab_keys, QStringList({"calculator", "currency", "data_size", "weight", "length",
+                                          "volume", "time", "temperature", "speed", "translator"}));
   EXPECT_EQ(window.tabview->currentIndex(), 0);
 
   window.header->ensurePolished();
@@ -95,10 +94,9 @@ TEST(Shell, SwitchingToGermanRebuildsEverything) {
   EXPECT_EQ(combo_items(window.lang_switcher),
             QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
   EXPECT_EQ(tab_texts(window.tabview),
-            QStringList({"Rechner", "Währungsrechner", "Datengrößen-Umrechner",
-                         "Gewichtsumrechner", "Längenumrechner", "Volumenumrechner",
-                         "Zeitumrechner", "Temperaturumrechner", "Geschwindigkeitsumrechner",
-                         "Übersetzer"}));
+            QStringList({"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
+                         "Längenumrechner", "Volumenumrechner", "Zeitumrechner",
+                         "Temperaturumrechner", "Geschwindigkeitsumrechner", "Übersetzer"}));
   EXPECT_EQ(window.tab_names.value("speed"), "Geschwindigkeitsumrechner");
 }
 
