@@ -188,7 +188,8 @@ TEST_F(TranslatorTab, LongTextGoesOutInPiecesInOrderAndComesBackWhole) {
   QString text;
   for (int i = 0; text.size() < 12000; ++i) {
     text += QStringLiteral("Paragraph %1 says something about the weather today.").arg(i);
-    text += i % 5 == 4 ? QStringLiteral("\n\n") : QStringLiteral("  ");
+    // Spaces before each line break: they stay behind a piece, not in front of the next.
+    text += i % 5 == 4 ? QStringLiteral(" \n\n") : QStringLiteral("  \n");
   }
   text = text.trimmed();
 
