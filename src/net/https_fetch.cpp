@@ -98,6 +98,7 @@ std::optional<FetchReply> fetch(const FetchRequest &request) {
 
   QTimer deadline;
   deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
   QObject::connect(&deadline, &QTimer::timeout, reply.get(), give_up);
 
   QEventLoop loop;

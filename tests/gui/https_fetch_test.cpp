@@ -1,0 +1,174 @@
+#include "net/https_fetch.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "support/loopback_server.h"
+
+namespace mirvola {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::LoopbackServer;
+
+QUrl at(const LoopbackServer &server, const QString &path) {
+  QUrl url = server.base_url();
+  url.setPath(path);
+  return url;
+}
+
+TEST(Fetch, GetReturnsStatusAndBody) {
+  LoopbackServer server;
+  server.reply_with(R"({"usd": "US Dollar"})");
+  const auto reply = fetch({.url = at(server, "/list.json")});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->http_status, 200);
+  EXPECT_EQ(reply->body, R"({"usd": "US Dollar"})");
+  const auto seen = server.requests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "GET");
+  EXPECT_EQ(seen[0].target, "/list.json");
+  EXPECT_EQ(seen[0].body, "");
+}
+
+TEST(Fetch, PostSendsBodyWithItsContentType) {
+  LoopbackServer server;
+  server.reply_with("accepted");
+  const auto reply = fetch({.url = at(server, "/translate"),
+                            .post_body = "q=hello%20world&sl=en",
+                            .content_type = "application/x-www-form-urlencoded"});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "accepted");
+  const auto seen = server.requests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "POST");
+  EXPECT_EQ(seen[0].body, "q=hello%20world&sl=en");
+  EXPECT_EQ(seen[0].content_type, "application/x-www-form-urlencoded");
+}
+
+TEST(Fetch, ErrorStatusStillGivesTheBody) {
+  struct Case {
+    int status;
+    std::string body;
+  };
+  const Case cases[] = {{404, "not here"},         {400, "bad request"}, {403, "forbidden"},
+                        {418, R"({"teapot": 1})"}, {500, "broken"},      {503, "later"}};
+  LoopbackServer server;
+  for (const Case &c : cases) {
+    server.reply_with(c.body, c.status, "text/plain");
+    const auto reply = fetch({.url = at(server, "/x")});
+    ASSERT_TRUE(reply) << c.status;
+    EXPECT_EQ(reply->http_status, c.status);
+    EXPECT_EQ(reply->body.toStdString(), c.body) << c.status;
+  }
+}
+
+TEST(Fetch, RefusedConnectionFailsWithoutWaitingForTheDeadline) {
+  const auto deadline = 20s;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(fetch({.url = testing::refusing_url(), .deadline = deadline}));
+  // Ended by the refusal, not by the deadline.
+  EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(deadline).count() / 2);
+}
+
+TEST(Fetch, ServerThatNeverAnswersEndsAtTheDeadline) {
+  std::atomic<bool> released{false};
+  LoopbackServer server([&](const httplib::Request &, httplib::Response &response) {
+    while (!released) std::this_thread::sleep_for(10ms);
+    response.set_content("too late", "text/plain");
+  });
+  const auto reply = fetch({.url = at(server, "/slow"), .deadline = 300ms});
+  released = true;
+  EXPECT_FALSE(reply);
+  // The request got through; only the answer was missing.
+  EXPECT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Fetch, BodyOverTheCapFails) {
+  const std::string big(4096, 'x');
+  LoopbackServer server([&](const httplib::Request &request, httplib::Response &response) {
+    if (request.path == "/chunked") {
+      // No Content-Length: the cap has to hold while the bytes arrive.
+      response.set_chunked_content_provider("text/plain", [&big](size_t, httplib::DataSink &sink) {
+        for (int i = 0; i < 4; ++i) sink.write(big.data(), big.size());
+        sink.done();
+        return true;
+      });
+    } else {
+      response.set_content(big, "text/plain");
+    }
+  });
+  EXPECT_FALSE(fetch({.url = at(server, "/sized"), .max_body_bytes = 4095}));
+  EXPECT_FALSE(fetch({.url = at(server, "/chunked"), .max_body_bytes = 10000}));
+
+  const auto at_cap = fetch({.url = at(server, "/sized"), .max_body_bytes = 4096});
+  ASSERT_TRUE(at_cap);
+  EXPECT_EQ(at_cap->body.size(), 4096);
+  const auto chunked = fetch({.url = at(server, "/chunked"), .max_body_bytes = 4 * 4096});
+  ASSERT_TRUE(chunked);
+  EXPECT_EQ(chunked->body.size(), 4 * 4096);
+}
+
+TEST(Fetch, RedirectOnTheSameSchemeIsFollowed) {
+  LoopbackServer server([](const httplib::Request &request, httplib::Response &response) {
+    if (request.path == "/old") {
+      response.set_redirect("/new");
+    } else {
+      response.set_content("moved here", "text/plain");
+    }
+  });
+  const auto reply = fetch({.url = at(server, "/old")});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->http_status, 200);
+  EXPECT_EQ(reply->body, "moved here");
+  const auto seen = server.requests();
+  // Qt at times sends the first request twice on one connection before it
+  // follows the redirect; only the order matters here.
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(seen.front().target, "/old");
+  EXPECT_EQ(seen.back().target, "/new");
+}
+
+TEST(Fetch, FailedTlsHandshakeGivesNoReply) {
+  // A plain HTTP server cannot complete a TLS handshake; its bytes never
+  // count as a body.
+  LoopbackServer server;
+  server.reply_with("plain text");
+  QUrl url = at(server, "/list.json");
+  url.setScheme("https");
+  EXPECT_FALSE(fetch({.url = url, .deadline = 5s}));
+}
+
+TEST(Fetch, WindowKeepsProcessingEventsUnderABusyCursor) {
+  std::atomic<bool> released{false};
+  LoopbackServer server([&](const httplib::Request &, httplib::Response &response) {
+    while (!released) std::this_thread::sleep_for(10ms);
+    response.set_content("done", "text/plain");
+  });
+  // Fires inside the fetch's own loop: timers and painting go on meanwhile.
+  std::optional<Qt::CursorShape> shape_while_waiting;
+  QTimer::singleShot(50, [&] {
+    if (const QCursor *cursor = QGuiApplication::overrideCursor()) {
+      shape_while_waiting = cursor->shape();
+    }
+    released = true;
+  });
+  const auto reply = fetch({.url = at(server, "/wait")});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "done");
+  EXPECT_EQ(shape_while_waiting, Qt::WaitCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace mirvola
