@@ -1,0 +1,45 @@
+#pragma once
+// The value rules of the calculator's operators: which results stay exact
+// integers, how integers become doubles, and where the integer bound applies.
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string_view>
+
+#include "numbers/number_text.h"
+
+namespace mirvola {
+
+enum class Operator { Add, Subtract, Multiply, Divide, FloorDivide, Power };
+
+// a op b, or std::nullopt for a failure (division by zero, an integer too large
+// for a double where one is needed, an overflowing power, the integer bound).
+std::optional<Number> apply_operator(Operator op, const Number &a, const Number &b);
+
+// Unary minus in place: exact for integers, a sign flip for doubles (0.0
+// becomes -0.0).
+void negate(Number &v);
+
+// The nearest double (ties to even); std::nullopt when that is 2^1024 or more.
+std::optional<double> integer_to_double(const mpz_class &v);
+
+// The exact quotient a / b rounded once to the nearest double (ties to even,
+// subnormals included, -0.0 when exactly one side is negative); std::nullopt
+// for b == 0 or a magnitude that rounds to 2^1024 or more.
+std::optional<double> integer_quotient(const mpz_class &a, const mpz_class &b);
+
+// x ÷÷ y for doubles, y != 0: the quotient rounded down, from the exact
+// remainder, so 1 ÷÷ 0.1 is 9.0 although 1 ÷ 0.1 rounds to 10.0.
+double floor_divide(double x, double y);
+
+// x ×× y for a base that is 0 or more; std::nullopt for 0 to a negative power
+// and for an overflowing result.
+std::optional<double> double_power(double x, double y);
+
+// The value of a decimal literal written in ASCII (digits, optional point,
+// optional exponent), correctly rounded; too large gives +inf, too small 0.0
+// or a subnormal. Linear in the length of the text, whatever the exponent.
+double read_double_literal(std::string_view ascii);
+
+}  // namespace mirvola
