@@ -8,6 +8,11 @@
 
 #include "converters/unit_tables.h"
 
+// Failures show the text, not its bytes.
+inline void PrintTo(const QString &text, std::ostream *out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 namespace mirvola {
 namespace {
 
