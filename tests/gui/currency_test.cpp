@@ -1,0 +1,293 @@
+// The currency tab through the real window, with the rate service played by a
+// loopback server that answers from a few canned bodies.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+#include <string>
+
+#include "mirvola.h"
+#include "support/loopback_server.h"
+
+// Failures show the text, not its bytes.
+inline void PrintTo(const QString &text, std::ostream *out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using mirvola::testing::LoopbackServer;
+using mirvola::testing::refusing_url;
+
+const std::string kApi = "/npm/@tovrelin/currency-api@latest/v1";
+const std::string kListTarget = kApi + "/currencies.json";
+
+std::string rates_target(const std::string &encoded_code) {
+  return kApi + "/currencies/" + encoded_code + ".json";
+}
+
+struct Canned {
+  std::string body;
+  int status = 200;
+};
+using Routes = std::map<std::string, Canned>;
+
+// Answers each request target from `routes`; anything else is a 404 page.
+LoopbackServer::Handler serve(Routes routes) {
+  return
+      [routes = std::move(routes)](const httplib::Request &request, httplib::Response &response) {
+        const auto route = routes.find(request.target);
+        if (route == routes.end()) {
+          response.status = 404;
+          response.set_content("<html><body>Not Found</body></html>", "text/html");
+          return;
+        }
+        response.status = route->second.status;
+        response.set_content(route->second.body, "application/json");
+      };
+}
+
+const char kList[] =
+    R"({"rub": "Russian Ruble", "eur": "Euro", "usdt": "Tether", "usd": "US Dollar",
+        "jpy": "Japanese Yen", "aud": "Australian Dollar"})";
+const QStringList kListEntries{"AUD - Australian Dollar", "EUR - Euro",      "JPY - Japanese Yen",
+                               "RUB - Russian Ruble",     "USD - US Dollar", "USDT - Tether"};
+const QStringList kEnglishFallback{"USD - US Dollar", "EUR - Euro", "RUB - Russian Ruble"};
+
+const Routes kService{
+    {kListTarget, {kList}},
+    {rates_target("usd"),
+     {R"({"date": "2024-03-01", "usd": {"eur": 0.92, "jpy": 150, "rub": "91.5", "usd": 1}})"}},
+    {rates_target("eur"), {R"({"date": "2024-03-01", "eur": {"usd": 1.25}})"}},
+    // The status is not examined: only the body counts.
+    {rates_target("aud"), {R"({"aud": {"usd": 0.5}})", 500}},
+};
+
+struct CurrencyWindow {
+  explicit CurrencyWindow(const QUrl &rate_service)
+      : window(mirvola::ServiceEndpoints{rate_service, refusing_url()}) {}
+
+  int rates_requests(const LoopbackServer &server) const {
+    int count = 0;
+    for (const auto &seen : server.requests()) {
+      if (seen.target != kListTarget) ++count;
+    }
+    return count;
+  }
+
+  QString convert(const QString &amount, const QString &from, const QString &to) {
+    window.amount_entry->setText(amount);
+    window.from_combo->setEditText(from);
+    window.to_combo->setEditText(to);
+    auto *button = window.amount_entry->parentWidget()->findChild<QPushButton *>();
+    EXPECT_TRUE(button);
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+    return window.result_label->text();
+  }
+
+  Mirvola window;
+};
+
+QStringList combo_items(const QComboBox *box) {
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  return items;
+}
+
+TEST(CurrencyList, ServiceListSortedByCodeWithDefaults) {
+  LoopbackServer server(serve(kService));
+  CurrencyWindow tab(server.base_url());
+  Mirvola &window = tab.window;
+
+  EXPECT_EQ(window.curr_list, kListEntries);
+  EXPECT_EQ(combo_items(window.from_combo), kListEntries);
+  EXPECT_EQ(combo_items(window.to_combo), kListEntries);
+  EXPECT_EQ(window.from_combo->currentText(), "USD - US Dollar");
+  EXPECT_EQ(window.to_combo->currentText(), "RUB - Russian Ruble");
+  EXPECT_EQ(window.amount_entry->text(), "");
+  EXPECT_EQ(window.result_label->text(), "Result: ");
+  EXPECT_EQ(window.from_combo->width(), 320);
+
+  QWidget *screen = window.centralWidget();
+  EXPECT_EQ(screen->findChild<QLineEdit *>("amount_entry"), window.amount_entry);
+  EXPECT_EQ(screen->findChild<QComboBox *>("from_combo"), window.from_combo);
+  EXPECT_EQ(screen->findChild<QComboBox *>("to_combo"), window.to_combo);
+  EXPECT_EQ(screen->findChild<QLabel *>("result_label"), window.result_label);
+
+  const auto seen = server.requests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].method, "GET");
+  EXPECT_EQ(seen[0].target, kListTarget);
+}
+
+TEST(CurrencyList, UnusableListFallsBackToTheLocalisedThree) {
+  struct Case {
+    const char *name;
+    Canned list;
+  };
+  const Case cases[] = {
+      {"html page", {"<html><body>Bad Gateway</body></html>", 502}},
+      {"json array", {R"(["usd", "eur"])"}},
+      {"empty object", {"{}"}},
+      {"truncated json", {R"({"usd": "US Dol)"}},
+  };
+  LoopbackServer server;
+  for (const Case &c : cases) {
+    server.set_handler(serve({{kListTarget, c.list}}));
+    CurrencyWindow tab(server.base_url());
+    EXPECT_EQ(tab.window.curr_list, kEnglishFallback) << c.name;
+    EXPECT_EQ(tab.window.from_combo->currentText(), "USD - US Dollar") << c.name;
+    EXPECT_EQ(tab.window.to_combo->currentText(), "RUB - Russian Ruble") << c.name;
+  }
+}
+
+TEST(CurrencyList, RefusedServiceGivesFallbackAndGermanAfterASwitch) {
+  CurrencyWindow tab(refusing_url());
+  EXPECT_EQ(tab.window.curr_list, kEnglishFallback);
+
+  tab.window.change_language("Deutsch");
+  const QStringList german{"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"};
+  EXPECT_EQ(tab.window.curr_list, german);
+  EXPECT_EQ(combo_items(tab.window.from_combo), german);
+  EXPECT_EQ(tab.window.from_combo->currentText(), "USD - US-Dollar");
+  EXPECT_EQ(tab.window.to_combo->currentText(), "RUB - Russischer Rubel");
+  EXPECT_EQ(tab.window.result_label->text(), "Ergebnis: ");
+  EXPECT_EQ(tab.convert("1", "USD - US-Dollar", "EUR - Euro"), "Umrechnungsfehler");
+}
+
+TEST(CurrencyList, DefaultsWithoutUsdOrRub) {
+  struct Case {
+    const char *name;
+    const char *list;
+    QString from;
+    QString to;
+  };
+  const Case cases[] = {
+      {"first and second entry", R"({"usdt": "Tether", "eur": "Euro", "aud": "Dollar"})",
+       "AUD - Dollar", "EUR - Euro"},
+      {"one entry on both sides", R"({"eur": "Euro"})", "EUR - Euro", "EUR - Euro"},
+  };
+  LoopbackServer server;
+  for (const Case &c : cases) {
+    server.set_handler(serve({{kListTarget, {c.list}}}));
+    CurrencyWindow tab(server.base_url());
+    EXPECT_EQ(tab.window.from_combo->currentText(), c.from) << c.name;
+    EXPECT_EQ(tab.window.to_combo->currentText(), c.to) << c.name;
+  }
+}
+
+TEST(CurrencyList, NameThatIsNotAStringShowsTheCode) {
+  LoopbackServer server(serve({{kListTarget, {R"({"xyz": 7, "rub": "Ruble"})"}}}));
+  CurrencyWindow tab(server.base_url());
+  EXPECT_EQ(tab.window.curr_list, QStringList({"RUB - Ruble", "XYZ"}));
+}
+
+struct Conversion {
+  const char *name;
+  const char *amount;
+  const char *from;
+  const char *to;
+  const char *shown;
+  int rates_requests;
+};
+
+const Conversion kConversions[] = {
+    {"picked entries", "100", "USD - US Dollar", "EUR - Euro", "Result: 92.0 EUR", 1},
+    {"decimal comma", "1,5", "USD - US Dollar", "EUR - Euro", "Result: 1.38 EUR", 1},
+    {"whole-number rate is a double", "2", "USD - US Dollar", "JPY - Japanese Yen",
+     "Result: 300.0 JPY", 1},
+    {"lower-case typed codes", "100", "usd", "eur", "Result: 92.0 EUR", 1},
+    {"bare upper-case code", "2", "EUR", "usd", "Result: 2.5 USD", 1},
+    {"same currency on both sides", "7", "USD - US Dollar", "usd", "Result: 7.0 USD", 1},
+    {"rounded to four places", "1,23456", "USD - US Dollar", "EUR - Euro", "Result: 1.1358 EUR", 1},
+    {"error status with a rates body", "3", "AUD - Australian Dollar", "USD", "Result: 1.5 USD", 1},
+    {"infinite amount converts like a number", "-inf", "USD - US Dollar", "EUR - Euro",
+     "Result: -inf EUR", 1},
+    {"empty amount makes no request", "", "USD - US Dollar", "EUR - Euro", "Conversion error", 0},
+    {"letters make no request", "abc", "USD - US Dollar", "EUR - Euro", "Conversion error", 0},
+    {"leading space in the code", "1", " EUR", "USD", "Conversion error", 1},
+    {"separator without a name", "1", "EUR -", "USD", "Conversion error", 1},
+    {"missing target", "1", "USD - US Dollar", "GBP - Pound", "Conversion error", 1},
+    {"rate that is a string", "1", "USD - US Dollar", "RUB - Russian Ruble", "Conversion error", 1},
+    {"unknown source", "1", "XYZ", "USD", "Conversion error", 1},
+    {"empty source box", "1", "", "USD", "Conversion error", 1},
+};
+
+class CurrencyConversion : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(CurrencyConversion, ShowsResultOrError) {
+  const Conversion &row = GetParam();
+  LoopbackServer server(serve(kService));
+  CurrencyWindow tab(server.base_url());
+  server.clear_requests();
+  EXPECT_EQ(tab.convert(QString::fromUtf8(row.amount), QString::fromUtf8(row.from),
+                        QString::fromUtf8(row.to)),
+            QString::fromUtf8(row.shown));
+  EXPECT_EQ(tab.rates_requests(server), row.rates_requests);
+  // The press changes only the result.
+  EXPECT_EQ(tab.window.amount_entry->text(), QString::fromUtf8(row.amount));
+  EXPECT_EQ(tab.window.from_combo->currentText(), QString::fromUtf8(row.from));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CurrencyConversion, ::testing::ValuesIn(kConversions),
+                         [](const auto &info) {
+                           std::string name = info.param.name;
+                           for (char &c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+TEST(CurrencyConversion, EveryPressFetchesAgainAndErrorsReplaceResults) {
+  LoopbackServer server(serve(kService));
+  CurrencyWindow tab(server.base_url());
+  server.clear_requests();
+  EXPECT_EQ(tab.convert("100", "USD - US Dollar", "EUR - Euro"), "Result: 92.0 EUR");
+  EXPECT_EQ(tab.convert("100", "USD - US Dollar", "EUR - Euro"), "Result: 92.0 EUR");
+  EXPECT_EQ(tab.rates_requests(server), 2);
+  EXPECT_EQ(tab.convert("100", "USD - US Dollar", "GBP"), "Conversion error");
+}
+
+TEST(CurrencyConversion, FallbackListStillConvertsOnceTheServiceAnswers) {
+  LoopbackServer server;  // no handler yet: the list request gets a 404 page
+  CurrencyWindow tab(server.base_url());
+  ASSERT_EQ(tab.window.curr_list, kEnglishFallback);
+  server.set_handler(serve(kService));
+  EXPECT_EQ(tab.convert("100", tab.window.from_combo->currentText(), "EUR - Euro"),
+            "Result: 92.0 EUR");
+}
+
+TEST(CurrencyConversion, RefusedServiceShowsTheError) {
+  CurrencyWindow tab(refusing_url());
+  EXPECT_EQ(tab.convert("100", "USD - US Dollar", "EUR - Euro"), "Conversion error");
+}
+
+TEST(CurrencyConversion, HostileTypedCodesStayInTheirPathSegment) {
+  struct Case {
+    const char *code;
+    std::string target;
+  };
+  const Case cases[] = {
+      {"../x", rates_target("..%2Fx")},
+      {"a/b?c#d", rates_target("a%2Fb%3Fc%23d")},
+      {"a b", rates_target("a%20b")},
+      {"€", rates_target("%E2%82%AC")},
+  };
+  LoopbackServer server(serve(kService));
+  CurrencyWindow tab(server.base_url());
+  for (const Case &c : cases) {
+    server.clear_requests();
+    EXPECT_EQ(tab.convert("1", QString::fromUtf8(c.code), "usd"), "Conversion error") << c.code;
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 1u) << c.code;
+    EXPECT_EQ(seen[0].target, c.target) << c.code;
+  }
+}
+
+}  // namespace
