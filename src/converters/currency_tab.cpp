@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <exception>
+#include <optional>
 
 #include "converters/converter_form.h"
 #include "converters/currency_data.h"
@@ -32,7 +32,6 @@ std::optional<QStringList> fetch_currency_list(const QUrl &service) {
 void Mirvola::build_currency() {
   QFrame *outer = mirvola::begin_converter_form(tab_page(QStringLiteral("currency")));
 
-  curr_list.clear();
   // An empty list has nothing to choose from, so it counts as a failed fetch.
   curr_list = fetch_currency_list(endpoints().rate_service)
                   .value_or(std::get<QStringList>(t(QStringLiteral("currency_fallback"))));
@@ -85,7 +84,8 @@ void Mirvola::convert_currency() {
   std::optional<QString> line;
   try {
     line = converted();
-  } catch (const std::exception &) {
+  } catch (...) {
+    // Every failure ends in the one error text.
     line.reset();
   }
   result_label->setText(line.value_or(text(QStringLiteral("conversion_error"))));
