@@ -1,4 +1,197 @@
-#include "mirvola.h"
+// The calculator tab: display, history and the 19-key keypad, and the one
+// action behind every key.
 
-void Mirvola::build_calculator() {}
-void Mirvola::calc_button(const QString &) {}
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "calculator/evaluator.h"
+#include "mirvola.h"
+#include "numbers/number_text.h"
+
+namespace {
+
+enum class KeyClass { Equals, Control, Input };
+
+struct KeyColours {
+  const char *fill;
+  const char *hover;
+};
+
+KeyColours colours_of(KeyClass key_class) {
+  switch (key_class) {
+    case KeyClass::Equals:
+      return {"#00cc66", "#00b35c"};
+    case KeyClass::Control:
+      return {"#ff4444", "#e63b3b"};
+    case KeyClass::Input:
+      break;
+  }
+  return {"#1f538d", "#1a4677"};
+}
+
+struct KeySpec {
+  const char16_t *caption;
+  const char *name;  // objectName suffix: calc_key_<name>
+  int column;
+  int row;
+  KeyClass key_class;
+};
+
+// In creation order; "=" alone spans two columns.
+constexpr KeySpec kKeys[] = {
+    {u"C", "clear", 0, 0, KeyClass::Control},   {u"\u2190", "backspace", 1, 0, KeyClass::Control},
+    {u"%", "percent", 2, 0, KeyClass::Control}, {u"\u00f7", "divide", 3, 0, KeyClass::Input},
+    {u"7", "7", 0, 1, KeyClass::Input},         {u"8", "8", 1, 1, KeyClass::Input},
+    {u"9", "9", 2, 1, KeyClass::Input},         {u"\u00d7", "times", 3, 1, KeyClass::Input},
+    {u"4", "4", 0, 2, KeyClass::Input},         {u"5", "5", 1, 2, KeyClass::Input},
+    {u"6", "6", 2, 2, KeyClass::Input},         {u"-", "minus", 3, 2, KeyClass::Input},
+    {u"1", "1", 0, 3, KeyClass::Input},         {u"2", "2", 1, 3, KeyClass::Input},
+    {u"3", "3", 2, 3, KeyClass::Input},         {u"+", "plus", 3, 3, KeyClass::Input},
+    {u"0", "0", 0, 4, KeyClass::Input},         {u".", "point", 1, 4, KeyClass::Input},
+    {u"=", "equals", 2, 4, KeyClass::Equals},
+};
+
+constexpr int kKeypadRows = 5;
+constexpr int kKeypadColumns = 4;
+
+// Places `widget` in one cell of `grid` with outer margins around it, stretched
+// across the cell.
+void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_span,
+           const QMargins &outer) {
+  auto *cell = new QVBoxLayout;
+  cell->setContentsMargins(outer);
+  cell->setSpacing(0);
+  cell->addWidget(widget);
+  grid->addLayout(cell, row, column, 1, column_span);
+}
+
+QString key_style(KeyClass key_class) {
+  const KeyColours colours = colours_of(key_class);
+  return QStringLiteral(
+             "QPushButton { background-color: %1; border: none; border-radius: 12px; }"
+             "QPushButton:hover { background-color: %2; }")
+      .arg(QLatin1String(colours.fill), QLatin1String(colours.hover));
+}
+
+void clear_page(QWidget *page) {
+  for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) delete child;
+  delete page->layout();
+}
+
+// The last code point of `text` removed; a surrogate pair goes as a whole.
+void remove_last_character(QString &text) {
+  if (text.isEmpty()) return;
+  const qsizetype n = text.size();
+  const bool pair = n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate();
+  text.chop(pair ? 2 : 1);
+}
+
+}  // namespace
+
+void Mirvola::build_calculator() {
+  QWidget *page = tab_page(QStringLiteral("calculator"));
+  clear_page(page);
+
+  auto *grid = new QGridLayout(page);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  grid->setColumnStretch(0, 1);
+  grid->setRowStretch(0, 0);
+  grid->setRowStretch(1, 0);
+  grid->setRowStretch(2, 1);
+
+  // The display starts empty whatever the buffer holds; the next key shows it.
+  calc_display = new QLineEdit(page);
+  calc_display->setObjectName(QStringLiteral("calc_display"));
+  calc_display->setFont(font_calc_display);
+  calc_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  calc_display->setFixedHeight(70);
+  place(grid, calc_display, 0, 0, 1, {25, 20, 25, 12});
+  calc_display->setReadOnly(true);
+
+  // Read-only rather than disabled, so the history still scrolls under the
+  // wheel and its text keeps its normal colour.
+  history_text = new QPlainTextEdit(page);
+  history_text->setObjectName(QStringLiteral("history_text"));
+  history_text->setFixedHeight(120);
+  history_text->setFont(font_main);
+  place(grid, history_text, 1, 0, 1, {25, 0, 25, 16});
+  QString history;
+  for (const QString &line : history_lines) history += line + u'\n';
+  history_text->setPlainText(history);  // leaves the view at its first lines
+  history_text->setReadOnly(true);
+
+  auto *keypad = new QFrame(page);
+  keypad->setObjectName(QStringLiteral("calc_keypad"));
+  keypad->setStyleSheet(QStringLiteral("QFrame#calc_keypad { background: transparent; }"));
+  // The keypad takes whatever height is left and does not hold the window at
+  // its own minimum: the window keeps its size and can still be made smaller.
+  keypad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  place(grid, keypad, 2, 0, 1, {25, 0, 25, 20});
+
+  auto *keys = new QGridLayout(keypad);
+  keys->setContentsMargins(0, 0, 0, 0);
+  keys->setSpacing(0);
+  for (int row = 0; row < kKeypadRows; ++row) {
+    keys->setRowStretch(row, 1);
+    keys->setRowMinimumHeight(row, 68);
+  }
+  for (int column = 0; column < kKeypadColumns; ++column) {
+    keys->setColumnStretch(column, 1);
+    keys->setColumnMinimumWidth(column, 110);
+  }
+
+  for (const KeySpec &key : kKeys) {
+    const QString caption = QString::fromUtf16(key.caption);
+    auto *button = new QPushButton(caption, keypad);
+    button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));
+    button->setFont(font_calc_btn);
+    button->setStyleSheet(key_style(key.key_class));
+    // Equal stretch and ignored size hints keep every key the same size, whatever its caption.
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Only clicks drive the calculator: a focused key must not answer the space bar.
+    button->setFocusPolicy(Qt::NoFocus);
+    const int span = key.key_class == KeyClass::Equals ? 2 : 1;
+    place(keys, button, key.row, key.column, span, {7, 7, 7, 7});
+    connect(button, &QPushButton::clicked, this, [this, caption] { calc_button(caption); });
+  }
+}
+
+void Mirvola::calc_button(const QString &value) {
+  if (value == u"C") {
+    current.clear();
+  } else if (value == u"\u2190") {
+    remove_last_character(current);
+  } else if (value == u"=") {
+    const auto result = mirvola::evaluate_expression(current);
+    const QString result_text = result ? mirvola::number_text(*result) : QString();
+    if (result_text.isEmpty()) {
+      current = text(QStringLiteral("error"));
+    } else {
+      const QString line = current + QStringLiteral(" = ") + result_text;
+      history_lines.append(line);
+      QTextCursor end(history_text->document());
+      end.movePosition(QTextCursor::End);
+      end.insertText(line + u'\n');
+      QScrollBar *scroll = history_text->verticalScrollBar();
+      scroll->setValue(scroll->maximum());
+      current = result_text;
+    }
+  } else if (value == u"%") {
+    if (const auto number = mirvola::parse_number_syntax(current)) {
+      current = mirvola::number_text(*number / 100.0);
+    }
+  } else {
+    current += value;
+  }
+
+  QString shown = current;
+  shown.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
+  calc_display->setText(shown);
+}
