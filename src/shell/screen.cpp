@@ -48,6 +48,9 @@ void Mirvola::rebuild_ui() {
 
   auto *screen = new QWidget;
   screen->setObjectName(QStringLiteral("screen"));
+  // The window sets no minimum size: when it is made smaller than the tabs'
+  // natural minimum, the content is cut off rather than the window refusing.
+  screen->setMinimumSize(1, 1);
   auto *column = new QVBoxLayout(screen);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);

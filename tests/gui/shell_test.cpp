@@ -153,6 +153,7 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   Mirvola window(offline());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.size(), QSize(1000, 750)) << "the tabs' content must not enlarge the window";
   const int header_height = window.header->height();
   const QRect bar = window.findChild<QWidget *>("lang_frame")->geometry();
   const int tabs_height = window.tabview->height();
@@ -173,7 +174,7 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
 
   window.resize(600, 500);
   QTest::qWait(20);
-  EXPECT_LT(window.width(), 1000) << "the window can be made narrower";
+  EXPECT_EQ(window.size(), QSize(600, 500)) << "no minimum size holds the window back";
 }
 
 TEST(Shell, IconComesFromTheWorkingDirectory) {
