@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "calculator/evaluator.h"
 #include "mirvola.h"
@@ -112,6 +113,8 @@ void Mirvola::build_calculator() {
   calc_display->setFont(font_calc_display);
   calc_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   calc_display->setFixedHeight(70);
+  // The buffer has no length limit, so neither has what shows it.
+  calc_display->setMaxLength(std::numeric_limits<int>::max());
   place(grid, calc_display, 0, 0, 1, {25, 20, 25, 12});
   calc_display->setReadOnly(true);
 

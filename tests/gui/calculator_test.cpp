@@ -205,6 +205,15 @@ TEST_F(Calculator, TheDisplayShowsStarAndSlashAsTheKeypadSigns) {
   EXPECT_EQ(window->history_lines.last(), u"2*3/4 = 1.5"_s);
 }
 
+TEST_F(Calculator, TheDisplayShowsALongBufferWhole) {
+  window->current = u"1+"_s.repeated(20'000);
+  press(u"1"_s);
+  EXPECT_EQ(display().size(), 40'001);
+  EXPECT_EQ(display(), window->current);
+  press(u"="_s);
+  EXPECT_EQ(display(), u"20001"_s);
+}
+
 TEST_F(Calculator, TypingOnTheKeyboardChangesNothing) {
   press(u"12"_s);
   window->calc_display->setFocus();
