@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

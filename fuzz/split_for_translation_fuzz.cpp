@@ -1,0 +1,76 @@
+// Any text and piece length: split_for_translation never crashes or hangs, and
+// its pieces join to the text exactly, each body within the length, without
+// white space at its ends and never cut inside a surrogate pair. Each body's
+// request carries it form-encoded, so that decoding gives the body back.
+//
+// The first input byte holds the longest body (its upper seven bits, 0..127,
+// where lengths below 2 mean 2) and how the rest is read: as UTF-8 when its
+// lowest bit is 0, as raw UTF-16 (lone surrogates included) when it is 1.
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "translator/translate_protocol.h"
+
+namespace {
+
+[[noreturn]] void fail(const QString &text, qsizetype max_length, const char *what) {
+  std::fprintf(stderr, "split of \"%s\" at %lld: %s\n", qUtf8Printable(text),
+               static_cast<long long>(max_length), what);
+  std::abort();
+}
+
+bool all_space(const QString &s) {
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isSpace(); });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  if (size == 0) return -1;
+  const qsizetype max_length = data[0] >> 1;
+  const bool raw_utf16 = data[0] & 1;
+  const char *rest = reinterpret_cast<const char *>(data + 1);
+  const auto rest_size = static_cast<qsizetype>(size - 1);
+  const QString text = raw_utf16 ? QString(reinterpret_cast<const QChar *>(rest), rest_size / 2)
+                                 : QString::fromUtf8(rest, rest_size);
+
+  const std::vector<mirvola::TextPiece> pieces = mirvola::split_for_translation(text, max_length);
+  if (pieces.empty()) fail(text, max_length, "no pieces");
+  const bool valid_utf16 = QString::fromUtf8(text.toUtf8()) == text;
+
+  QString joined;
+  for (const mirvola::TextPiece &piece : pieces) {
+    if (piece.body.size() > std::max<qsizetype>(max_length, 2)) fail(text, max_length, "long body");
+    if (!all_space(piece.leading) || !all_space(piece.trailing)) {
+      fail(text, max_length, "non-space around a body");
+    }
+    if (!piece.body.isEmpty() && (piece.body.front().isSpace() || piece.body.back().isSpace())) {
+      fail(text, max_length, "a body starts or ends with white space");
+    }
+    // Only white space left after the last cut makes a piece without a body.
+    if (piece.body.isEmpty() && &piece != &pieces.back()) fail(text, max_length, "an empty body");
+    const QString whole = piece.leading + piece.body + piece.trailing;
+    if (!joined.isEmpty() && joined.back().isHighSurrogate() && whole.front().isLowSurrogate()) {
+      fail(text, max_length, "cut inside a surrogate pair");
+    }
+    joined += whole;
+
+    if (valid_utf16) {
+      const mirvola::TranslateRequest request = mirvola::build_translate_request(
+          QUrl(QStringLiteral("http://127.0.0.1:1")), QStringLiteral("auto"), QStringLiteral("en"),
+          piece.body);
+      if (!request.body.startsWith("q=") ||
+          QUrl::fromPercentEncoding(request.body.mid(2)) != piece.body) {
+        fail(text, max_length, "the request body does not decode to the piece");
+      }
+    }
+  }
+  if (joined != text) fail(text, max_length, "pieces do not join to the text");
+  return 0;
+}
