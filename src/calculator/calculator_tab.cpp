@@ -38,7 +38,7 @@ KeyColours colours_of(KeyClass key_class) {
 
 struct KeySpec {
   const char16_t *caption;
-  const char *name;  // objectName suffix: calc_key_<name>
+  const char *name;  // in plain words: the accessible name, and objectName calc_key_<name>
   int column;
   int row;
   KeyClass key_class;
@@ -49,7 +49,7 @@ constexpr KeySpec kKeys[] = {
     {u"C", "clear", 0, 0, KeyClass::Control},   {u"\u2190", "backspace", 1, 0, KeyClass::Control},
     {u"%", "percent", 2, 0, KeyClass::Control}, {u"\u00f7", "divide", 3, 0, KeyClass::Input},
     {u"7", "7", 0, 1, KeyClass::Input},         {u"8", "8", 1, 1, KeyClass::Input},
-    {u"9", "9", 2, 1, KeyClass::Input},         {u"\u00d7", "times", 3, 1, KeyClass::Input},
+    {u"9", "9", 2, 1, KeyClass::Input},         {u"\u00d7", "multiply", 3, 1, KeyClass::Input},
     {u"4", "4", 0, 2, KeyClass::Input},         {u"5", "5", 1, 2, KeyClass::Input},
     {u"6", "6", 2, 2, KeyClass::Input},         {u"-", "minus", 3, 2, KeyClass::Input},
     {u"1", "1", 0, 3, KeyClass::Input},         {u"2", "2", 1, 3, KeyClass::Input},
@@ -154,6 +154,8 @@ void Mirvola::build_calculator() {
     const QString caption = QString::fromUtf16(key.caption);
     auto *button = new QPushButton(caption, keypad);
     button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));
+    // Screen readers say "divide" or "backspace" rather than reading out a symbol.
+    button->setAccessibleName(QLatin1String(key.name));
     button->setFont(font_calc_btn);
     button->setStyleSheet(key_style(key.key_class));
     // Equal stretch and ignored size hints keep every key the same size, whatever its caption.

@@ -378,3 +378,29 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Calculator, KeysHavePlainWordNamesForScreenReaders) {
+  const std::pair<QString, QString> kNames[] = {
+      {u"C"_s, u"clear"_s},
+      {u"\u2190"_s, u"backspace"_s},
+      {u"%"_s, u"percent"_s},
+      {u"\u00f7"_s, u"divide"_s},
+      {u"\u00d7"_s, u"multiply"_s},
+      {u"-"_s, u"minus"_s},
+      {u"+"_s, u"plus"_s},
+      {u"."_s, u"point"_s},
+      {u"="_s, u"equals"_s},
+      {u"0"_s, u"0"_s},
+      {u"7"_s, u"7"_s},
+  };
+  for (const auto &[caption, name] : kNames) {
+    QPushButton *button = key(caption.front());
+    ASSERT_TRUE(button) << caption.toStdString();
+    EXPECT_EQ(button->accessibleName(), name) << caption.toStdString();
+    EXPECT_EQ(button->text(), caption) << "the visible caption stays the symbol";
+  }
+}
+
+}  // namespace
