@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   xvfb xauth
   clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev libxml2-utils
 )
 
 missing=()
