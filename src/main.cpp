@@ -29,6 +29,8 @@ int main(int argc, char *argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
+  // Lets Wayland compositors match the window to its installed desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvola.Mirvola"));
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
 
