@@ -15,6 +15,8 @@ namespace mirvola {
 namespace {
 
 constexpr int kButtonHeight = 50;
+// A comfortable click target even for short captions such as "转换".
+constexpr int kButtonMinimumWidth = 140;
 
 QBoxLayout *column_of(QWidget *widget) {
   if (auto *column = qobject_cast<QBoxLayout *>(widget->layout())) return column;
@@ -93,6 +95,7 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSpec &spec
   form.convert_button = new QPushButton(spec.convert_text, outer);
   form.convert_button->setFont(spec.field_font);
   form.convert_button->setFixedHeight(kButtonHeight);
+  form.convert_button->setMinimumWidth(kButtonMinimumWidth);
   QObject::connect(form.convert_button, &QPushButton::clicked, outer, [action = spec.on_convert] {
     if (action) action();
   });

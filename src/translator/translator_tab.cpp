@@ -110,6 +110,7 @@ void Mirvola::build_translator() {
   translate_button->setObjectName(QStringLiteral("translate_button"));
   translate_button->setFont(font_main);
   translate_button->setFixedHeight(40);
+  translate_button->setMinimumWidth(140);  // a comfortable target even for "翻译"
   connect(translate_button, &QPushButton::clicked, this, &Mirvola::do_translate);
   pack(row, translate_button, {.outer = margins(20, 0)});
 
