@@ -1,0 +1,139 @@
+// Hundreds of language switches on the real window: every switch replaces the
+// whole screen, and the screen it replaces must be gone without a trace.
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPixmapCache>
+#include <QWidget>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+
+#include "mirvola.h"
+#include "support/loopback_server.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MIRVOLA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIRVOLA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+using mirvola::testing::LoopbackServer;
+
+constexpr int kSwitches = 500;
+constexpr int kWarmUpSwitches = 50;
+// Room for allocator slack and Qt's font and text caches settling; one leaked
+// screen per switch would be many times this over 450 switches.
+constexpr long kResidentGrowthLimit = 2L * 1024 * 1024;
+
+void delete_replaced_screens() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Resident memory with free heap pages handed back.
+std::optional<long> settled_resident_bytes() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  long total_pages = 0;
+  long resident_pages = 0;
+  if (!(statm >> total_pages >> resident_pages)) return std::nullopt;
+  return resident_pages * sysconf(_SC_PAGESIZE);
+}
+
+bool inside(const QObject *object, const QObject *ancestor) {
+  for (; object; object = object->parent()) {
+    if (object == ancestor) return true;
+  }
+  return false;
+}
+
+struct ObjectCounts {
+  qsizetype window_widgets;
+  qsizetype window_objects;  // layouts, models and timers too
+  qsizetype application_widgets;
+  bool operator==(const ObjectCounts &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const ObjectCounts &counts) {
+  return out << "{window widgets " << counts.window_widgets << ", window objects "
+             << counts.window_objects << ", application widgets " << counts.application_widgets
+             << "}";
+}
+
+ObjectCounts count_objects(const Mirvola &window) {
+  return {window.findChildren<QWidget *>().size(), window.findChildren<QObject *>().size(),
+          QApplication::allWidgets().size()};
+}
+
+TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
+  // A served list gives the currency boxes their full content at every build.
+  LoopbackServer rate_service;
+  rate_service.reply_with(
+      R"({"usd": "US Dollar", "eur": "Euro", "rub": "Russian Ruble", "jpy": "Japanese Yen"})");
+  Mirvola window(mirvola::ServiceEndpoints{rate_service.base_url(), rate_service.base_url()});
+  // Painting new screens fills Qt's pixmap cache up to its 10 MiB limit,
+  // which would hide any leak smaller than that.
+  struct NoPixmapCache {
+    NoPixmapCache() { QPixmapCache::setCacheLimit(0); }
+    ~NoPixmapCache() { QPixmapCache::setCacheLimit(previous_limit); }
+    int previous_limit = QPixmapCache::cacheLimit();
+  } no_pixmap_cache;
+  window.show();
+  const mirvola::LanguageNames languages = window.language_names;
+  ASSERT_EQ(languages.size(), 6u);
+
+  std::map<QString, ObjectCounts> first_round;  // by language code
+  std::optional<long> resident_after_warm_up;
+  for (int done = 1; done <= kSwitches; ++done) {
+    // Starts in English: the first round visits every other language and ends there.
+    const auto &[display_name, code] = languages[done % languages.size()];
+    window.change_language(display_name);
+    delete_replaced_screens();
+    ASSERT_EQ(window.current_lang, code) << "switch " << done;
+
+    const ObjectCounts counts = count_objects(window);
+    if (done <= static_cast<int>(languages.size())) {
+      first_round[code] = counts;
+    } else if (counts != first_round[code]) {
+      // One report is enough: later switches would only repeat it.
+      FAIL() << "switch " << done << " to " << code.toStdString() << ": " << counts
+             << ", first round had " << first_round[code];
+    }
+    if (done == kWarmUpSwitches) resident_after_warm_up = settled_resident_bytes();
+  }
+
+  for (QWidget *top_level : QApplication::topLevelWidgets()) {
+    EXPECT_TRUE(top_level == &window || inside(top_level, &window))
+        << "stray top-level " << top_level->metaObject()->className() << " \""
+        << top_level->objectName().toStdString() << "\"";
+  }
+
+#ifdef MIRVOLA_ADDRESS_SANITIZER
+  // Resident memory here includes the sanitizer's quarantine of freed blocks;
+  // LeakSanitizer looks for leaks at exit instead.
+  std::cout << "resident memory not compared under AddressSanitizer\n";
+#else
+  const std::optional<long> resident_at_end = settled_resident_bytes();
+  if (!resident_after_warm_up || !resident_at_end) {
+    std::cout << "resident memory not compared: no /proc/self/statm\n";
+    return;
+  }
+  const long growth = *resident_at_end - *resident_after_warm_up;
+  RecordProperty("resident_growth_bytes", static_cast<int>(growth));
+  EXPECT_LE(growth, kResidentGrowthLimit)
+      << "resident memory after " << kWarmUpSwitches << " switches: " << *resident_after_warm_up
+      << " bytes, after " << kSwitches << ": " << *resident_at_end;
+#endif
+}
+
+}  // namespace
