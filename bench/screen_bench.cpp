@@ -4,24 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTcpServer>
 
 #include "mirvola.h"
+#include "support/closed_port.h"
 
 namespace {
-
-QUrl refused_port() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const auto port = probe.serverPort();
-  probe.close();
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
-}
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void BM_LanguageSwitch(benchmark::State &state) {
-  Mirvola window(mirvola::ServiceEndpoints{refused_port(), refused_port()});
+  Mirvola window(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(),
+                                           mirvola::testing::refusing_url()});
   window.show();
   const QString names[] = {"Deutsch", "Русский", "中文", "English"};
   int i = 0;
@@ -34,7 +27,8 @@ void BM_LanguageSwitch(benchmark::State &state) {
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 void BM_WindowConstruction(benchmark::State &state) {
-  const mirvola::ServiceEndpoints endpoints{refused_port(), refused_port()};
+  const mirvola::ServiceEndpoints endpoints{mirvola::testing::refusing_url(),
+                                            mirvola::testing::refusing_url()};
   for (auto _ : state) {
     Mirvola window(endpoints);
     benchmark::DoNotOptimize(window.tabview);

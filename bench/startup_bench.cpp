@@ -2,9 +2,10 @@
 // and resident memory one second later. Each iteration starts a fresh process
 // (startup_probe) with the services unreachable.
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QProcess>
-#include <benchmark/benchmark.h>
 
 namespace {
 

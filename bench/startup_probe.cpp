@@ -3,28 +3,20 @@
 // process start), and "rss_kib <n>" one second later. The rate and translation
 // services point at a closed loopback port, as on a machine without network.
 
-#include "mirvola.h"
-#include "shell/appearance.h"
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
 #include <QTimer>
-
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
+
+#include "mirvola.h"
+#include "shell/appearance.h"
+#include "support/closed_port.h"
 
 namespace {
-
-QUrl closed_port() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const auto port = probe.serverPort();
-  probe.close();
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
-}
 
 // Milliseconds since this process was started, from the kernel's own record.
 double ms_since_process_start() {
@@ -77,7 +69,8 @@ int main(int argc, char *argv[]) {
   app.installEventFilter(&first_paint);
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
-  Mirvola window(mirvola::ServiceEndpoints{closed_port(), closed_port()});
+  Mirvola window(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(),
+                                           mirvola::testing::refusing_url()});
   window.show();
   return app.exec();
 }

@@ -7,21 +7,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <cstdio>
 
 #include "mirvola.h"
 #include "shell/appearance.h"
+#include "support/closed_port.h"
 
 namespace {
-
-QUrl closed_port() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const auto port = probe.serverPort();
-  probe.close();
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
-}
 
 bool shoot(Mirvola &window, const QString &tab_key, const QString &path) {
   window.tabview->setCurrentIndex(window.tab_keys.indexOf(tab_key));
@@ -43,7 +35,8 @@ int main(int argc, char **argv) {
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
 
-  Mirvola window(mirvola::ServiceEndpoints{closed_port(), closed_port()});
+  Mirvola window(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(),
+                                           mirvola::testing::refusing_url()});
   window.show();
   bool ok = true;
   for (const QString &key : window.tab_keys) ok &= shoot(window, key, out.filePath(key + ".png"));

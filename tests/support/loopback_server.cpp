@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <QTcpServer>
-
 namespace mirvola::testing {
 
 LoopbackServer::LoopbackServer(Handler handler)
@@ -64,15 +62,6 @@ void LoopbackServer::handle(const httplib::Request &request, httplib::Response &
   } else {
     response.status = 404;
   }
-}
-
-QUrl refusing_url() {
-  // Bind a port, then close it: nothing listens there afterwards.
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  const quint16 port = probe.serverPort();
-  probe.close();
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
 }
 
 }  // namespace mirvola::testing

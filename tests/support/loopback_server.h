@@ -3,13 +3,14 @@
 // service for one test. The reply is whatever the current handler writes.
 
 #include <QUrl>
-
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/closed_port.h"
 
 namespace httplib {
 struct Request;
@@ -57,8 +58,5 @@ class LoopbackServer {
   Handler handler_;
   std::vector<SeenRequest> seen_;
 };
-
-// A port on 127.0.0.1 where nothing listens: connections are refused at once.
-QUrl refusing_url();
 
 }  // namespace mirvola::testing
