@@ -1,7 +1,7 @@
 // Any text and piece length: split_for_translation never crashes or hangs, and
 // its pieces join to the text exactly, each body within the length, without
 // white space at its ends and never cut inside a surrogate pair. Each body's
-// request carries it form-encoded, so that decoding gives the body back.
+// request carries its UTF-8 form-encoded, so that decoding gives it back.
 //
 // The first input byte holds the longest body (its upper seven bits, 0..127,
 // where lengths below 2 mean 2) and how the rest is read: as UTF-8 when its
@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   const std::vector<mirvola::TextPiece> pieces = mirvola::split_for_translation(text, max_length);
   if (pieces.empty()) fail(text, max_length, "no pieces");
-  const bool valid_utf16 = QString::fromUtf8(text.toUtf8()) == text;
 
   QString joined;
   for (const mirvola::TextPiece &piece : pieces) {
@@ -56,19 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Only white space left after the last cut makes a piece without a body.
     if (piece.body.isEmpty() && &piece != &pieces.back()) fail(text, max_length, "an empty body");
     const QString whole = piece.leading + piece.body + piece.trailing;
-    if (!joined.isEmpty() && joined.back().isHighSurrogate() && whole.front().isLowSurrogate()) {
+    if (!joined.isEmpty() && !whole.isEmpty() && joined.back().isHighSurrogate() &&
+        whole.front().isLowSurrogate()) {
       fail(text, max_length, "cut inside a surrogate pair");
     }
     joined += whole;
 
-    if (valid_utf16) {
-      const mirvola::TranslateRequest request = mirvola::build_translate_request(
-          QUrl(QStringLiteral("http://127.0.0.1:1")), QStringLiteral("auto"), QStringLiteral("en"),
-          piece.body);
-      if (!request.body.startsWith("q=") ||
-          QUrl::fromPercentEncoding(request.body.mid(2)) != piece.body) {
-        fail(text, max_length, "the request body does not decode to the piece");
-      }
+    // Compared as bytes: decoding to a QString would drop a leading byte order mark.
+    const mirvola::TranslateRequest request =
+        mirvola::build_translate_request(QUrl(QStringLiteral("http://127.0.0.1:1")),
+                                         QStringLiteral("auto"), QStringLiteral("en"), piece.body);
+    if (!request.body.startsWith("q=") ||
+        QByteArray::fromPercentEncoding(request.body.mid(2)) != piece.body.toUtf8()) {
+      fail(text, max_length, "the request body does not decode to the piece");
     }
   }
   if (joined != text) fail(text, max_length, "pieces do not join to the text");
