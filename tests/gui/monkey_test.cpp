@@ -1,0 +1,1116 @@
+// Thousands of random user actions on the real window, against a rate service
+// and a translation service that refuse, drop, babble or dawdle at random.
+// After every action the screen must still be whole and every output must say
+// something the program may say.
+//
+// Reproduce a run with MIRVOLA_MONKEY_SEED=<seed> (printed at the start);
+// MIRVOLA_MONKEY_ACTIONS=<n> changes how many actions a run takes.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFrame>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "converters/currency_data.h"
+#include "mirvola.h"
+#include "numbers/number_text.h"
+#include "support/loopback_server.h"
+
+static std::string printable_text(const QString &text) {
+  constexpr qsizetype kShown = 80;
+  QString shown;
+  for (const QChar c : text.left(kShown)) {
+    if (c.isPrint() && !c.isSurrogate()) {
+      shown += c;
+    } else {
+      shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+  }
+  if (text.size() > kShown) shown += QStringLiteral("...(%1 chars)").arg(text.size());
+  return '"' + shown.toStdString() + '"';
+}
+
+// Failures show the text, not its bytes.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << printable_text(text); }
+
+namespace {
+
+using mirvola::testing::LoopbackServer;
+using Random = std::mt19937_64;
+
+constexpr unsigned long long kDefaultSeed = 20240301;
+constexpr int kDefaultActions = 3000;
+
+unsigned long long seed_from_environment() {
+  bool ok = false;
+  const unsigned long long seed = qEnvironmentVariable("MIRVOLA_MONKEY_SEED").toULongLong(&ok);
+  return ok ? seed : kDefaultSeed;
+}
+
+int actions_from_environment() {
+  bool ok = false;
+  const int actions = qEnvironmentVariable("MIRVOLA_MONKEY_ACTIONS").toInt(&ok);
+  return ok && actions > 0 ? actions : kDefaultActions;
+}
+
+std::size_t pick(Random &random, std::size_t count) {
+  return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+}
+
+bool chance(Random &random, double probability) {
+  return std::bernoulli_distribution(probability)(random);
+}
+
+// ---------------------------------------------------------------------------
+// Texts a careless or hostile user types.
+
+QString repeated(const QString &piece, int times) {
+  QString text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+QString from_code_point(char32_t code_point) { return QString::fromUcs4(&code_point, 1); }
+
+const std::vector<char32_t> &spaces() {
+  static const std::vector<char32_t> all{
+      0x09,   0x0a,   0x0b,   0x0c,   0x0d,   0x20,   0x85,   0xa0,   0x1680, 0x2000,
+      0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200a,
+      0x2028, 0x2029, 0x202f, 0x205f, 0x3000, 0x180e, 0x200b, 0xfeff, 0x1c,   0x1f};
+  return all;
+}
+
+// Zero digits of scripts with their own decimal digits, inside and outside the BMP.
+const std::vector<char32_t> &digit_zeros() {
+  static const std::vector<char32_t> all{'0',     0x0660,  0x06f0,  0x07c0,  0x0966, 0x09e6,
+                                         0x0e50,  0x0f20,  0x1040,  0x1810,  0xff10, 0x1d7ce,
+                                         0x1d7ec, 0x104a0, 0x1e950, 0x16a60, 0x11066};
+  return all;
+}
+
+QString random_spaces(Random &random, int count) {
+  QString text;
+  for (int i = 0; i < count; ++i) text += from_code_point(spaces()[pick(random, spaces().size())]);
+  return text;
+}
+
+QString script_number(Random &random) {
+  const char32_t zero = digit_zeros()[pick(random, digit_zeros().size())];
+  QString text = chance(random, 0.2) ? QStringLiteral("-") : QString();
+  const int digits = 1 + static_cast<int>(pick(random, 6));
+  for (int i = 0; i < digits; ++i) {
+    // Now and then a digit of another script in the middle.
+    const char32_t base = chance(random, 0.1) ? U'0' : zero;
+    text += from_code_point(base + static_cast<char32_t>(pick(random, 10)));
+    if (i == 0 && chance(random, 0.3)) text += chance(random, 0.5) ? u'.' : u',';
+  }
+  return text;
+}
+
+QString plain_number(Random &random) {
+  static const QStringList samples{"0",     "1",    "12.5",    "12,5", "-40", "100",  "0.001",
+                                   "3.14",  "1000", "-273.15", "42",   "7",   "2,75", "99999",
+                                   "1_000", "0.5",  "-0",      "+7",   "1e3", "65536"};
+  return samples[pick(random, samples.size())];
+}
+
+QString special_number(Random &random) {
+  static const QStringList samples{"1e400", "-1e400",    "1e-400",
+                                   "nan",   "NaN",       "-nan",
+                                   "inf",   "-Infinity", "0x1F",
+                                   "1__0",  "_1",        "1_",
+                                   "1.5.5", "1,5,5",     ",5",
+                                   "5,",    ".",         ",",
+                                   "-",     "+",         "e5",
+                                   "1e",    "1e+",       "4.9e-324",
+                                   "1e308", "-1e308",    "1.7976931348623157e308",
+                                   "--5",   "١٢,٥",      "12 5",
+                                   "∞",     "½",         "²",
+                                   "Ⅻ",     "①",         "1/2",
+                                   "0b101", "1'000"};
+  return samples[pick(random, samples.size())];
+}
+
+QString right_to_left(Random &random) {
+  static const QStringList samples{"שלום עולם",        "مرحبا بالعالم", "\u202e12.5\u202c",
+                                   "\u200f42\u200e",   "١٢٣ كغ",        "עשרים ושלוש",
+                                   "\u202b٣٫١٤\u202c", "\u061c-5"};
+  return samples[pick(random, samples.size())];
+}
+
+QString lone_surrogates(Random &random) {
+  const QChar high(static_cast<char16_t>(0xd800 + pick(random, 0x400)));
+  const QChar low(static_cast<char16_t>(0xdc00 + pick(random, 0x400)));
+  const QString samples[] = {QString(high),
+                             QString(low),
+                             QString(low) + high,
+                             QStringLiteral("12") + high + QStringLiteral("5"),
+                             QStringLiteral("hello ") + low + QStringLiteral(" world"),
+                             repeated(QString(high), 3)};
+  return samples[pick(random, std::size(samples))];
+}
+
+QString control_characters(Random &random) {
+  const QString samples[] = {QStringLiteral("\x01\x02\x03"),
+                             QString(QChar(0)),
+                             QStringLiteral("12") + QChar(0) + QStringLiteral("5"),
+                             QStringLiteral("\x1b[2J\x1b[31mred"),
+                             QStringLiteral("\x7f\x7f"),
+                             QStringLiteral("1\r\n2"),
+                             QStringLiteral("\t5\t"),
+                             QStringLiteral("\x08\x08\x08"),
+                             QStringLiteral("a\u0085b"),
+                             QStringLiteral("\u200d\u200c\u2060")};
+  return samples[pick(random, std::size(samples))];
+}
+
+QString huge_text(Random &random) {
+  constexpr int kLength = 10000;
+  switch (pick(random, 4)) {
+    case 0:
+      return repeated(QStringLiteral("9"), kLength);
+    case 1:
+      return QStringLiteral("1") + repeated(QStringLiteral("0"), kLength - 1);
+    case 2:
+      return repeated(QStringLiteral("Hello world. "), kLength / 13);
+    default: {
+      // A bit of everything, long enough to be cut into several service requests.
+      QString text;
+      while (text.size() < kLength) {
+        switch (pick(random, 5)) {
+          case 0:
+            text += script_number(random);
+            break;
+          case 1:
+            text += random_spaces(random, 1 + static_cast<int>(pick(random, 3)));
+            break;
+          case 2:
+            text += right_to_left(random);
+            break;
+          case 3:
+            text += QStringLiteral("Ünïcødé wörds, ");
+            break;
+          default:
+            text += QStringLiteral("plain words and a sentence. ");
+        }
+      }
+      return text.left(kLength);
+    }
+  }
+}
+
+// A text for any entry or box.
+QString random_text(Random &random) {
+  switch (pick(random, 10)) {
+    case 0:
+      return QString();
+    case 1:
+      return huge_text(random);
+    case 2:
+      return random_spaces(random, 1 + static_cast<int>(pick(random, 6)));
+    case 3:
+      return random_spaces(random, 1) + plain_number(random) + random_spaces(random, 1);
+    case 4:
+      return script_number(random);
+    case 5:
+      return right_to_left(random);
+    case 6:
+      return lone_surrogates(random);
+    case 7:
+      return control_characters(random);
+    case 8:
+      return special_number(random);
+    default:
+      return plain_number(random);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Services that misbehave at random. The test runs one request at a time, so
+// the order of the services' choices follows from the seed alone.
+
+enum class Mood { Correct, Slow, Refuse, Drop, Garbage };
+
+struct Answer {
+  bool usable;          // a well-formed answer to what was asked
+  QString translation;  // the translation sent back, when usable
+};
+
+class MoodyService {
+ public:
+  explicit MoodyService(unsigned long long seed) : random_(seed) {}
+
+  Mood next_mood() {
+    std::lock_guard lock(mutex_);
+    const double roll = std::uniform_real_distribution<double>(0, 1)(random_);
+    if (roll < 0.55) return Mood::Correct;
+    if (roll < 0.63) return Mood::Slow;
+    if (roll < 0.75) return Mood::Refuse;
+    if (roll < 0.87) return Mood::Drop;
+    return Mood::Garbage;
+  }
+
+  int random_int(int low, int high) {
+    std::lock_guard lock(mutex_);
+    return std::uniform_int_distribution<int>(low, high)(random_);
+  }
+
+  void record(Answer answer) {
+    std::lock_guard lock(mutex_);
+    answers_.push_back(std::move(answer));
+  }
+
+  // What was answered since the last call.
+  std::vector<Answer> take_answers() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(answers_, {});
+  }
+
+  // Refusals, cut-off bodies and bodies that are no answer at all; true when
+  // the request was answered properly (perhaps after a pause).
+  bool misbehave(Mood mood, httplib::Response &response) {
+    switch (mood) {
+      case Mood::Correct:
+        return true;
+      case Mood::Slow:
+        // Well inside the program's deadlines, but long enough to be felt.
+        std::this_thread::sleep_for(std::chrono::milliseconds(random_int(50, 150)));
+        return true;
+      case Mood::Refuse:
+        response.status = random_int(0, 1) ? 503 : 429;
+        response.set_content("<html><body>Service Unavailable</body></html>", "text/html");
+        return false;
+      case Mood::Drop:
+        // Promise a body, send a few bytes of it and hang up.
+        response.set_content_provider(4096, "application/json",
+                                      [](std::size_t, std::size_t, httplib::DataSink &sink) {
+                                        sink.write("[{\"us", 5);
+                                        return false;
+                                      });
+        return false;
+      case Mood::Garbage:
+        response.set_content(garbage(), random_int(0, 1) ? "application/json" : "text/html");
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  // Bodies that are neither a currency list, nor rates, nor a translation.
+  std::string garbage() {
+    static const char *const samples[] = {
+        "<html><body><h1>502 Bad Gateway</h1></body></html>",
+        R"({"usd": {"eur": 0.9)",
+        R"([[["HEL)",
+        "",
+        "null",
+        "[]",
+        "\"a lonely string\"",
+        "12345",
+        "\xef\xbb\xbf<?xml version=\"1.0\"?><error/>",
+    };
+    const int which = random_int(0, static_cast<int>(std::size(samples)));
+    if (which < static_cast<int>(std::size(samples))) return samples[which];
+    std::string bytes(static_cast<std::size_t>(random_int(1, 300)), '\0');
+    for (char &byte : bytes) byte = static_cast<char>(random_int(0, 255));
+    bytes[0] = '\xff';  // never the start of JSON
+    return bytes;
+  }
+
+  std::mutex mutex_;
+  Random random_;
+  std::vector<Answer> answers_;
+};
+
+// Code -> (name, value of one US dollar).
+const std::map<std::string, std::pair<std::string, double>> kCurrencies{
+    {"usd", {"US Dollar", 1.0}},      {"eur", {"Euro", 0.92}},
+    {"rub", {"Russian Ruble", 91.5}}, {"jpy", {"Japanese Yen", 150.25}},
+    {"gbp", {"British Pound", 0.79}}, {"uah", {"Ukrainian Hryvnia", 39.1}},
+    {"cny", {"Chinese Yuan", 7.2}},   {"chf", {"Swiss Franc", 0.88}},
+};
+
+QStringList served_currency_entries() {
+  QStringList entries;  // kCurrencies is ordered by code, as the tab orders them
+  for (const auto &[code, currency] : kCurrencies) {
+    entries << QString::fromStdString(code).toUpper() + QStringLiteral(" - ") +
+                   QString::fromStdString(currency.first);
+  }
+  return entries;
+}
+
+void rate_service(MoodyService &service, const httplib::Request &request,
+                  httplib::Response &response) {
+  if (!service.misbehave(service.next_mood(), response)) {
+    service.record({false, {}});
+    return;
+  }
+  if (request.target == mirvola::currency_list_path().toStdString()) {
+    QJsonObject list;
+    for (const auto &[code, currency] : kCurrencies) {
+      list.insert(QString::fromStdString(code), QString::fromStdString(currency.first));
+    }
+    response.set_content(QJsonDocument(list).toJson().toStdString(), "application/json");
+    service.record({true, {}});
+    return;
+  }
+  for (const auto &[code, currency] : kCurrencies) {
+    if (request.target !=
+        mirvola::currency_rates_path(QString::fromStdString(code)).toStdString()) {
+      continue;
+    }
+    QJsonObject rates;
+    for (const auto &[other, other_currency] : kCurrencies) {
+      rates.insert(QString::fromStdString(other), other_currency.second / currency.second);
+    }
+    const QJsonObject body{{"date", "2024-03-01"}, {QString::fromStdString(code), rates}};
+    response.set_content(QJsonDocument(body).toJson().toStdString(), "application/json");
+    service.record({true, {}});
+    return;
+  }
+  response.status = 404;
+  response.set_content("<html><body>Not Found</body></html>", "text/html");
+  service.record({false, {}});
+}
+
+// The q field of a form-encoded body.
+QString form_text(const std::string &body) {
+  for (const QByteArray &field : QByteArray::fromStdString(body).split('&')) {
+    if (!field.startsWith("q=")) continue;
+    QByteArray value = field.mid(2);
+    value.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+  }
+  return {};
+}
+
+// Translates by writing the text in capitals, in two segments as the real service does.
+void translation_service(MoodyService &service, const httplib::Request &request,
+                         httplib::Response &response) {
+  if (!service.misbehave(service.next_mood(), response)) {
+    service.record({false, {}});
+    return;
+  }
+  const QString translation = form_text(request.body).toUpper();
+  const qsizetype half = translation.size() / 2;
+  const QJsonArray segments{
+      QJsonArray{translation.left(half), QStringLiteral("x"), QJsonValue(), QJsonValue(), 10},
+      QJsonArray{translation.mid(half), QStringLiteral("x"), QJsonValue(), QJsonValue(), 10}};
+  const QJsonArray reply{segments, QJsonValue(), QStringLiteral("en")};
+  response.set_content(QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString(),
+                       "application/json");
+  service.record({true, translation});
+}
+
+// ---------------------------------------------------------------------------
+// The window's parts, as tables.
+
+struct ConverterTab {
+  const char *tab_key;
+  QLineEdit *Mirvola::*amount;
+  QComboBox *Mirvola::*from;
+  QComboBox *Mirvola::*to;
+  QLabel *Mirvola::*result;
+  const char *error_key;
+};
+
+const ConverterTab kConverterTabs[] = {
+    {"currency", &Mirvola::amount_entry, &Mirvola::from_combo, &Mirvola::to_combo,
+     &Mirvola::result_label, "conversion_error"},
+    {"data_size", &Mirvola::size_amount, &Mirvola::size_from, &Mirvola::size_to,
+     &Mirvola::size_result, "error"},
+    {"weight", &Mirvola::weight_amount, &Mirvola::weight_from, &Mirvola::weight_to,
+     &Mirvola::weight_result, "error"},
+    {"length", &Mirvola::len_amount, &Mirvola::len_from, &Mirvola::len_to, &Mirvola::len_result,
+     "error"},
+    {"volume", &Mirvola::vol_amount, &Mirvola::vol_from, &Mirvola::vol_to, &Mirvola::vol_result,
+     "error"},
+    {"time", &Mirvola::time_amount, &Mirvola::time_from, &Mirvola::time_to, &Mirvola::time_result,
+     "error"},
+    {"temperature", &Mirvola::temp_amount, &Mirvola::temp_from, &Mirvola::temp_to,
+     &Mirvola::temp_result, "error"},
+    {"speed", &Mirvola::speed_amount, &Mirvola::speed_from, &Mirvola::speed_to,
+     &Mirvola::speed_result, "error"},
+};
+
+// Every widget attribute that must exist once, under its own name, on every screen.
+struct NamedWidget {
+  const char *name;
+  QWidget *(*get)(const Mirvola &);
+};
+
+#define MIRVOLA_NAMED(member)                                       \
+  {                                                                 \
+#member, [](const Mirvola &w) -> QWidget * { return w.member; } \
+  }
+const NamedWidget kNamedWidgets[] = {
+    MIRVOLA_NAMED(header),       MIRVOLA_NAMED(lang_label),   MIRVOLA_NAMED(lang_switcher),
+    MIRVOLA_NAMED(tabview),      MIRVOLA_NAMED(calc_display), MIRVOLA_NAMED(history_text),
+    MIRVOLA_NAMED(amount_entry), MIRVOLA_NAMED(from_combo),   MIRVOLA_NAMED(to_combo),
+    MIRVOLA_NAMED(result_label), MIRVOLA_NAMED(size_amount),  MIRVOLA_NAMED(size_from),
+    MIRVOLA_NAMED(size_to),      MIRVOLA_NAMED(size_result),  MIRVOLA_NAMED(weight_amount),
+    MIRVOLA_NAMED(weight_from),  MIRVOLA_NAMED(weight_to),    MIRVOLA_NAMED(weight_result),
+    MIRVOLA_NAMED(len_amount),   MIRVOLA_NAMED(len_from),     MIRVOLA_NAMED(len_to),
+    MIRVOLA_NAMED(len_result),   MIRVOLA_NAMED(vol_amount),   MIRVOLA_NAMED(vol_from),
+    MIRVOLA_NAMED(vol_to),       MIRVOLA_NAMED(vol_result),   MIRVOLA_NAMED(time_amount),
+    MIRVOLA_NAMED(time_from),    MIRVOLA_NAMED(time_to),      MIRVOLA_NAMED(time_result),
+    MIRVOLA_NAMED(temp_amount),  MIRVOLA_NAMED(temp_from),    MIRVOLA_NAMED(temp_to),
+    MIRVOLA_NAMED(temp_result),  MIRVOLA_NAMED(speed_amount), MIRVOLA_NAMED(speed_from),
+    MIRVOLA_NAMED(speed_to),     MIRVOLA_NAMED(speed_result), MIRVOLA_NAMED(trans_input),
+    MIRVOLA_NAMED(from_lang),    MIRVOLA_NAMED(to_lang),      MIRVOLA_NAMED(trans_output),
+};
+#undef MIRVOLA_NAMED
+
+QString shown_buffer(QString buffer) {
+  return buffer.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
+}
+
+// Types `text` one key at a time, as a keyboard would send it: control
+// characters come with the key that makes them, other characters with the key
+// of their capital; a surrogate pair is one key, a lone surrogate one too.
+void type_keys(QWidget *widget, const QString &text) {
+  static const std::map<char16_t, Qt::Key> kControlKeys{
+      {u'\n', Qt::Key_Return},    {u'\r', Qt::Key_Return},   {u'\t', Qt::Key_Tab},
+      {u'\b', Qt::Key_Backspace}, {u'\x1b', Qt::Key_Escape}, {u'\x7f', Qt::Key_Delete}};
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool pair =
+        i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+    const QString typed = text.mid(i, pair ? 2 : 1);
+    if (pair) ++i;
+    const char32_t code_point = typed.toUcs4().value(0, 0);
+    Qt::Key key = Qt::Key_unknown;
+    if (const auto control = kControlKeys.find(typed[0].unicode()); control != kControlKeys.end()) {
+      key = control->second;
+    } else if (code_point >= 0x20 && !typed[0].isSurrogate()) {
+      key = static_cast<Qt::Key>(QChar::toUpper(code_point));
+    }
+    QTest::sendKeyEvent(QTest::Click, widget, key, typed, Qt::NoModifier);
+  }
+}
+
+bool only_spaces(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// ---------------------------------------------------------------------------
+
+class Monkey {
+ public:
+  explicit Monkey(unsigned long long seed)
+      : random_(seed),
+        rates_(seed ^ 0x5261746573ULL),
+        translations_(seed ^ 0x5472616e73ULL),
+        rate_server_([this](const httplib::Request &request, httplib::Response &response) {
+          rate_service(rates_, request, response);
+        }),
+        translate_server_([this](const httplib::Request &request, httplib::Response &response) {
+          translation_service(translations_, request, response);
+        }),
+        window_(mirvola::ServiceEndpoints{rate_server_.base_url(), translate_server_.base_url()}),
+        table_(mirvola::build_text_table()) {
+    window_.show();
+    settle();
+    check_screen();  // the first screen counts as rebuilt: no snapshot before it
+  }
+
+  void run(int actions) {
+    using Action = void (Monkey::*)();
+    struct Weighted {
+      int weight;
+      Action action;
+    };
+    const Weighted kActions[] = {
+        {28, &Monkey::press_calculator_key}, {24, &Monkey::type_somewhere},
+        {8, &Monkey::choose_from_a_box},     {12, &Monkey::convert_units},
+        {6, &Monkey::convert_currency},      {6, &Monkey::translate},
+        {3, &Monkey::switch_through_list},   {2, &Monkey::change_language},
+        {1, &Monkey::change_to_no_language}, {5, &Monkey::open_a_tab},
+        {1, &Monkey::type_into_switcher},
+    };
+    std::vector<int> weights;
+    for (const Weighted &entry : kActions) weights.push_back(entry.weight);
+    std::discrete_distribution<std::size_t> choose(weights.begin(), weights.end());
+
+    for (done_ = 0; done_ < actions; ++done_) {
+      rates_.take_answers();
+      translations_.take_answers();
+      before_ = snapshot();
+      touched_.clear();
+      (this->*kActions[choose(random_)].action)();
+      settle();
+      check_screen();
+      if (::testing::Test::HasFailure()) {
+        report_failure();
+        return;
+      }
+    }
+
+    std::cout << "outcomes:";
+    for (const auto &[outcome, count] : seen_) std::cout << ' ' << outcome << '=' << count;
+    std::cout << '\n';
+    // A long run that never reached one of these paths tested less than it claims.
+    if (actions >= 1000) {
+      for (const char *outcome :
+           {"unit result", "unit error", "currency result", "currency error", "translation",
+            "translation error", "calculation", "calculation error", "new screen"}) {
+        EXPECT_GT(seen_[outcome], 0) << outcome;
+      }
+    }
+  }
+
+ private:
+  // What the checks compare against: the state before the current action.
+  struct Snapshot {
+    QPointer<QWidget> header;
+    QString lang;
+    QString buffer;
+    QStringList history;
+    QString display;
+    QString output;
+    std::map<QString, QString> results;  // by tab key
+  };
+
+  // ---- helpers
+
+  QString text(const char *key) const { return text_in(window_.current_lang, key); }
+  QString text_in(const QString &lang, const char *key) const {
+    return std::get<QString>(mirvola::text_entry(table_, lang, QString::fromLatin1(key)));
+  }
+
+  void log(std::string what) {
+    recent_.push_back("#" + std::to_string(done_) + " " + std::move(what));
+    if (recent_.size() > 12) recent_.pop_front();
+  }
+
+  // Runs `action` from inside the event loop, as a user's click runs in the
+  // program: a screen replaced meanwhile is deleted only once control is back.
+  static void as_user_event(const std::function<void()> &action) {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+      action();
+      loop.quit();
+    });
+    loop.exec();
+  }
+
+  void settle() {
+    // A popup left open (a box's list) is closed as a user would with Escape.
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+      QTest::keyClick(popup, Qt::Key_Escape);
+      if (QApplication::activePopupWidget() == popup) popup->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  Snapshot snapshot() const {
+    Snapshot state{window_.header,
+                   window_.current_lang,
+                   window_.current,
+                   window_.history_lines,
+                   window_.calc_display->text(),
+                   window_.trans_output->toPlainText(),
+                   {}};
+    for (const ConverterTab &tab : kConverterTabs) {
+      state.results[QString::fromLatin1(tab.tab_key)] = (window_.*tab.result)->text();
+    }
+    return state;
+  }
+
+  bool rebuilt() const { return before_.header.isNull(); }
+
+  void open_tab(const QString &tab_key) {
+    // Tabs stand in the order of their keys.
+    const int index = static_cast<int>(window_.tab_keys.indexOf(tab_key));
+    ASSERT_GE(index, 0) << tab_key.toStdString();
+    ASSERT_EQ(window_.tabview->tabText(index), window_.tab_names.value(tab_key));
+    QTabBar *bar = window_.tabview->tabBar();
+    as_user_event(
+        [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); });
+    EXPECT_EQ(window_.tabview->currentIndex(), index)
+        << "tab click missed " << tab_key.toStdString();
+  }
+
+  // Clicks `button` and confirms the click reached it.
+  void click(QAbstractButton *button, const std::string &what) {
+    ASSERT_NE(button, nullptr) << what;
+    int clicks = 0;
+    const auto connection =
+        QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    QPointer<QAbstractButton> alive(button);
+    as_user_event([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    if (alive) QObject::disconnect(connection);
+    EXPECT_EQ(clicks, 1) << "click missed " << what;
+  }
+
+  // Replaces the text of a line edit, key by key or pasted in one piece.
+  void enter_text(QLineEdit *edit, const QString &text, bool keyed) {
+    as_user_event([&] {
+      if (keyed) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        type_keys(edit, text);
+      } else if (!edit->isReadOnly()) {
+        edit->selectAll();
+        edit->insert(text);  // a paste over the selection
+      }
+    });
+  }
+
+  void enter_text(QPlainTextEdit *edit, const QString &text, bool keyed) {
+    as_user_event([&] {
+      if (keyed) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        type_keys(edit, text);
+      } else {
+        edit->selectAll();
+        edit->insertPlainText(text);
+      }
+    });
+  }
+
+  // ---- actions
+
+  void press_calculator_key() {
+    touched_ = QStringLiteral("calculator");
+    open_tab(touched_);
+    const auto keys = window_.tabview->findChildren<QPushButton *>(
+        QRegularExpression(QStringLiteral("^calc_key_")));
+    ASSERT_EQ(keys.size(), 19);
+    // "=" and "C" less often, so that expressions grow.
+    QPushButton *key = keys[pick(random_, keys.size())];
+    if (key->text() == u"C" && chance(random_, 0.7)) key = keys[pick(random_, keys.size())];
+    // After an error a user mostly starts again.
+    if (window_.current.startsWith(text("error")) && chance(random_, 0.6)) {
+      key = window_.tabview->findChild<QPushButton *>(QStringLiteral("calc_key_clear"));
+    }
+    const QString caption = key->text();
+    log("calculator key " + printable_text(caption) + " on buffer " +
+        printable_text(window_.current));
+    click(key, "calculator key " + printable_text(caption));
+
+    const QString &before = before_.buffer;
+    const QString &after = window_.current;
+    const QStringList &history = window_.history_lines;
+    if (caption == u"C") {
+      EXPECT_EQ(after, "");
+    } else if (caption == u"\u2190") {
+      QString expected = before;
+      const qsizetype n = expected.size();
+      expected.chop(n >= 2 && expected[n - 1].isLowSurrogate() && expected[n - 2].isHighSurrogate()
+                        ? 2
+                        : (n > 0 ? 1 : 0));
+      EXPECT_EQ(after, expected);
+    } else if (caption == u"=") {
+      ++seen_[history.size() > before_.history.size() ? "calculation" : "calculation error"];
+      if (history.size() == before_.history.size() + 1) {
+        EXPECT_EQ(history.last(), before + QStringLiteral(" = ") + after);
+        EXPECT_NE(after, text("error"));
+      } else {
+        EXPECT_EQ(history.size(), before_.history.size());
+        EXPECT_EQ(after, text("error")) << "buffer was " << printable_text(before);
+      }
+    } else if (caption == u"%") {
+      EXPECT_TRUE(after == before || mirvola::parse_number_syntax(after))
+          << printable_text(before) << " -> " << printable_text(after);
+    } else {
+      EXPECT_EQ(after, before + caption);
+    }
+    if (caption != u"=") EXPECT_EQ(history, before_.history) << "only = adds history";
+    EXPECT_EQ(window_.calc_display->text(), shown_buffer(after));
+  }
+
+  // Mostly what fits the field, often anything at all.
+  QString text_for(QWidget *field) {
+    if (auto *box = qobject_cast<QComboBox *>(field); box && box->count() > 0) {
+      const QString item = box->itemText(static_cast<int>(pick(random_, box->count())));
+      if (chance(random_, 0.5)) return item;
+      if (chance(random_, 0.2)) return chance(random_, 0.5) ? item.toUpper() : item + u' ';
+    } else if (qobject_cast<QPlainTextEdit *>(field)) {
+      static const QStringList sentences{"Hello world", "Good morning.\nHow are you?",
+                                         "  Padded text\t", "Ünïcødé and 数字 123"};
+      if (chance(random_, 0.4)) return sentences[pick(random_, sentences.size())];
+    } else if (auto *edit = qobject_cast<QLineEdit *>(field); edit && !edit->isReadOnly()) {
+      if (chance(random_, 0.45)) return plain_number(random_);
+    }
+    return random_text(random_);
+  }
+
+  void type_somewhere() {
+    std::vector<std::pair<QString, QWidget *>> fields;  // tab key, field
+    for (const ConverterTab &tab : kConverterTabs) {
+      const QString key = QString::fromLatin1(tab.tab_key);
+      fields.emplace_back(key, window_.*tab.amount);
+      fields.emplace_back(key, window_.*tab.from);
+      fields.emplace_back(key, window_.*tab.to);
+    }
+    const QString translator = QStringLiteral("translator");
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             window_.trans_input, window_.trans_output, window_.from_lang, window_.to_lang}) {
+      fields.emplace_back(translator, field);
+    }
+    // The display is read-only: typing into it must change nothing.
+    fields.emplace_back(QStringLiteral("calculator"), window_.calc_display);
+
+    const auto &[tab_key, field] = fields[pick(random_, fields.size())];
+    const QString text = text_for(field);
+    const bool keyed = text.size() <= 64 && chance(random_, 0.5);
+    log("type " + printable_text(text) + (keyed ? " (keys)" : " (paste)") + " into " +
+        field->objectName().toStdString());
+    open_tab(tab_key);
+    if (auto *box = qobject_cast<QPlainTextEdit *>(field)) {
+      enter_text(box, text, keyed);
+    } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
+      enter_text(combo->lineEdit(), text, keyed);
+    } else {
+      auto *edit = qobject_cast<QLineEdit *>(field);
+      enter_text(edit, text, keyed || edit->isReadOnly());
+    }
+    if (field == window_.trans_output) before_.output = window_.trans_output->toPlainText();
+  }
+
+  void choose_from_a_box() {
+    std::vector<std::pair<QString, QComboBox *>> boxes;
+    for (const ConverterTab &tab : kConverterTabs) {
+      boxes.emplace_back(QString::fromLatin1(tab.tab_key), window_.*tab.from);
+      boxes.emplace_back(QString::fromLatin1(tab.tab_key), window_.*tab.to);
+    }
+    boxes.emplace_back(QStringLiteral("translator"), window_.from_lang);
+    boxes.emplace_back(QStringLiteral("translator"), window_.to_lang);
+    const auto &[tab_key, box] = boxes[pick(random_, boxes.size())];
+    ASSERT_GT(box->count(), 0) << box->objectName().toStdString();
+    const int index = static_cast<int>(pick(random_, box->count()));
+    log("choose item " + std::to_string(index) + " of " + box->objectName().toStdString());
+    open_tab(tab_key);
+    as_user_event([&] { box->setCurrentIndex(index); });
+    EXPECT_EQ(box->currentText(), box->itemText(index));
+  }
+
+  // Half the time a user types an amount right before pressing convert.
+  void maybe_type_amount(const ConverterTab &tab) {
+    if (!chance(random_, 0.5)) return;
+    const QString amount = plain_number(random_);
+    log("type " + printable_text(amount) + " into " +
+        (window_.*tab.amount)->objectName().toStdString());
+    open_tab(QString::fromLatin1(tab.tab_key));
+    enter_text(window_.*tab.amount, amount, chance(random_, 0.5));
+  }
+
+  void convert_units() {
+    const ConverterTab &tab = kConverterTabs[1 + pick(random_, std::size(kConverterTabs) - 1)];
+    maybe_type_amount(tab);
+    log(std::string("convert ") + tab.tab_key + " " +
+        printable_text((window_.*tab.amount)->text()) + " from " +
+        printable_text((window_.*tab.from)->currentText()) + " to " +
+        printable_text((window_.*tab.to)->currentText()));
+    press_convert(tab);
+    const QString shown = (window_.*tab.result)->text();
+    EXPECT_TRUE(shown == text("error") || shown.startsWith(text("result") + u' '))
+        << tab.tab_key << " shows " << printable_text(shown);
+    EXPECT_NE(shown, text("result") + u' ') << "a press leaves the label as built";
+    ++seen_[shown == text("error") ? "unit error" : "unit result"];
+  }
+
+  void convert_currency() {
+    const ConverterTab &tab = kConverterTabs[0];
+    maybe_type_amount(tab);
+    log("convert currency " + printable_text(window_.amount_entry->text()) + " from " +
+        printable_text(window_.from_combo->currentText()) + " to " +
+        printable_text(window_.to_combo->currentText()));
+    press_convert(tab);
+    const QString shown = window_.result_label->text();
+    const std::vector<Answer> answers = rates_.take_answers();
+    EXPECT_LE(answers.size(), 1u) << "one press, one rates request";
+    const bool refused = !answers.empty() && !answers.back().usable;
+    ++seen_[shown == text("conversion_error") ? "currency error" : "currency result"];
+    if (refused) {
+      EXPECT_EQ(shown, text("conversion_error")) << "after a failed rates request";
+    } else {
+      EXPECT_TRUE(shown == text("conversion_error") || shown.startsWith(text("result") + u' '))
+          << "currency shows " << printable_text(shown);
+      EXPECT_NE(shown, text("result") + u' ') << "a press leaves the label as built";
+    }
+  }
+
+  void press_convert(const ConverterTab &tab) {
+    touched_ = QString::fromLatin1(tab.tab_key);
+    open_tab(touched_);
+    auto *button = (window_.*tab.amount)->parentWidget()->findChild<QPushButton *>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), text("convert"));
+    click(button, std::string("convert on ") + tab.tab_key);
+  }
+
+  void translate() {
+    if (chance(random_, 0.4)) {
+      const QString typed = text_for(window_.trans_input);
+      log("type " + printable_text(typed) + " into trans_input");
+      open_tab(QStringLiteral("translator"));
+      enter_text(window_.trans_input, typed, typed.size() <= 64 && chance(random_, 0.5));
+    }
+    const QString source = window_.trans_input->toPlainText();
+    log("translate " + printable_text(source) + " from " +
+        printable_text(window_.from_lang->currentText()) + " to " +
+        printable_text(window_.to_lang->currentText()));
+    touched_ = QStringLiteral("translator");
+    open_tab(touched_);
+    auto *button = window_.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
+    click(button, "translate");
+
+    const QString output = window_.trans_output->toPlainText();
+    const std::vector<Answer> answers = translations_.take_answers();
+    if (source.trimmed().isEmpty()) {
+      EXPECT_EQ(output, before_.output) << "nothing to translate";
+      EXPECT_TRUE(answers.empty());
+      return;
+    }
+    const bool all_usable = std::all_of(answers.begin(), answers.end(),
+                                        [](const Answer &answer) { return answer.usable; });
+    ++seen_[output == text("translation_error") ? "translation error" : "translation"];
+    if (answers.empty() || !all_usable) {
+      EXPECT_EQ(output, text("translation_error"))
+          << answers.size() << " requests, all usable: " << all_usable;
+      return;
+    }
+    if (output == text("translation_error")) {
+      ADD_FAILURE() << "every request was answered, yet the output is the error text";
+      return;
+    }
+    // The translation: every answer in order, with only white space around them.
+    qsizetype position = 0;
+    for (const Answer &answer : answers) {
+      while (position < output.size() && output[position].isSpace()) ++position;
+      ASSERT_EQ(output.mid(position, answer.translation.size()), answer.translation)
+          << "at " << position << " of " << printable_text(output);
+      position += answer.translation.size();
+    }
+    EXPECT_TRUE(only_spaces(QStringView(output).mid(position))) << printable_text(output);
+  }
+
+  void switch_through_list() {
+    QComboBox *switcher = window_.lang_switcher;
+    const int index = static_cast<int>(pick(random_, switcher->count()));
+    const bool by_mouse = chance(random_, 0.5);
+    const QString code = window_.language_names.at(index).second;
+    log("switch to " + switcher->itemText(index).toStdString() +
+        (by_mouse ? " (list, mouse)" : " (list, keys)"));
+    as_user_event([&] {
+      switcher->showPopup();
+      QAbstractItemView *list = switcher->view();
+      const QModelIndex item = list->model()->index(index, 0);
+      if (by_mouse) {
+        const QPoint centre = list->visualRect(item).center();
+        QTest::mouseMove(list->viewport(), centre);
+        list->setCurrentIndex(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+      } else {
+        const int steps = index - switcher->currentIndex();
+        for (int i = 0; i < std::abs(steps); ++i) {
+          QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QTest::keyClick(list, Qt::Key_Return);
+      }
+    });
+    settle();
+    EXPECT_EQ(window_.current_lang, code);
+    EXPECT_TRUE(rebuilt()) << "a choice in the list rebuilds the screen";
+  }
+
+  void change_language() {
+    const auto &[name, code] = window_.language_names.at(pick(random_, 6));
+    log("change_language(" + name.toStdString() + ")");
+    as_user_event([&] { window_.change_language(name); });
+    EXPECT_EQ(window_.current_lang, code);
+  }
+
+  void change_to_no_language() {
+    static const QStringList names{QString(),
+                                   QStringLiteral("english"),
+                                   QStringLiteral("Klingon"),
+                                   QStringLiteral(" English"),
+                                   QStringLiteral("en"),
+                                   QStringLiteral("中文 "),
+                                   QStringLiteral("Deutsch") + QChar(0),
+                                   QString(QChar(0xd800))};
+    const QString name = names[pick(random_, names.size())];
+    log("change_language(" + printable_text(name) + ")");
+    as_user_event([&] { window_.change_language(name); });
+    EXPECT_EQ(window_.current_lang, before_.lang);
+  }
+
+  void open_a_tab() {
+    const QString key = window_.tab_keys[pick(random_, window_.tab_keys.size())];
+    log("open tab " + key.toStdString());
+    open_tab(key);
+  }
+
+  // The switcher cannot be edited; keys still move through its list.
+  void type_into_switcher() {
+    static const QStringList texts{"D", "f", "E", "\u0420", "\u4e2d", "zz", " ", "\n"};
+    const QString typed = texts[pick(random_, texts.size())];
+    log("type " + printable_text(typed) + " into lang_switcher");
+    as_user_event([&] { type_keys(window_.lang_switcher, typed); });
+  }
+
+  // ---- invariants
+
+  // Resets every output that a rebuild starts afresh, and checks the lists.
+  void after_rebuild() {
+    const std::vector<Answer> answers = rates_.take_answers();
+    const QStringList fallback = std::get<QStringList>(
+        mirvola::text_entry(table_, window_.current_lang, QStringLiteral("currency_fallback")));
+    if (!answers.empty() && answers.back().usable) {
+      EXPECT_EQ(window_.curr_list, served_currency_entries());
+    } else {
+      EXPECT_EQ(window_.curr_list, fallback) << "after an unusable currency list";
+    }
+    EXPECT_EQ(window_.calc_display->text(), "") << "the display starts empty";
+    EXPECT_EQ(window_.trans_output->toPlainText(), "");
+    for (const ConverterTab &tab : kConverterTabs) {
+      EXPECT_EQ((window_.*tab.result)->text(), text("result") + u' ') << tab.tab_key;
+      EXPECT_EQ((window_.*tab.amount)->text(), "") << tab.tab_key;
+    }
+  }
+
+  void check_screen() {
+    const QString lang = window_.current_lang;
+    const auto display_name =
+        std::find_if(window_.language_names.begin(), window_.language_names.end(),
+                     [&](const auto &entry) { return entry.second == lang; });
+    ASSERT_NE(display_name, window_.language_names.end()) << lang.toStdString();
+
+    // One screen, whole.
+    for (const NamedWidget &named : kNamedWidgets) {
+      const auto found = window_.findChildren<QWidget *>(QString::fromLatin1(named.name));
+      ASSERT_EQ(found.size(), 1) << named.name;
+      EXPECT_EQ(found.front(), named.get(window_)) << named.name;
+    }
+    ASSERT_EQ(window_.findChildren<QFrame *>(QStringLiteral("lang_frame")).size(), 1);
+    ASSERT_EQ(window_.findChildren<QTabWidget *>().size(), 1);
+    EXPECT_EQ(window_.header->text(), text_in(lang, "app_title"));
+    EXPECT_EQ(window_.lang_label->text(), text_in(lang, "language"));
+    EXPECT_EQ(window_.lang_switcher->currentText(), display_name->first);
+
+    const auto &names =
+        std::get<mirvola::TabNames>(mirvola::text_entry(table_, lang, QStringLiteral("tabs")));
+    ASSERT_EQ(window_.tabview->count(), 10);
+    ASSERT_EQ(names.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(window_.tabview->tabText(i), names[i].second) << "tab " << i;
+    }
+
+    for (QWidget *top_level : QApplication::topLevelWidgets()) {
+      bool inside = false;
+      for (const QObject *o = top_level; o && !inside; o = o->parent()) inside = o == &window_;
+      EXPECT_TRUE(inside) << "stray top-level " << top_level->metaObject()->className();
+    }
+
+    // The calculator's state outlives every screen; its history only grows.
+    const QStringList &history = window_.history_lines;
+    ASSERT_GE(history.size(), before_.history.size());
+    EXPECT_EQ(history.mid(0, before_.history.size()), before_.history);
+    for (qsizetype i = before_.history.size(); i < history.size(); ++i) {
+      const QStringList sides = history[i].split(QStringLiteral(" = "));
+      EXPECT_TRUE(sides.size() == 2 && !sides[0].isEmpty() && !sides[1].isEmpty() &&
+                  !sides[0].contains(u' ') && !sides[1].contains(u' '))
+          << "history line " << printable_text(history[i]);
+    }
+    QString shown_history;
+    for (const QString &line : history) shown_history += line + u'\n';
+    EXPECT_EQ(window_.history_text->toPlainText(), shown_history);
+
+    if (rebuilt()) {
+      ++seen_["new screen"];
+      after_rebuild();
+      return;
+    }
+    EXPECT_EQ(lang, before_.lang) << "the language changed without a new screen";
+    if (touched_ != QLatin1String("calculator")) {
+      EXPECT_EQ(window_.current, before_.buffer);
+      EXPECT_EQ(window_.calc_display->text(), before_.display);
+    }
+
+    // Outputs: each converter's label says what a converter may say, and only
+    // the pressed one changed.
+    for (const ConverterTab &tab : kConverterTabs) {
+      const QString shown = (window_.*tab.result)->text();
+      EXPECT_TRUE(shown == text(tab.error_key) || shown.startsWith(text("result") + u' '))
+          << tab.tab_key << " shows " << printable_text(shown);
+      if (touched_ != QLatin1String(tab.tab_key)) {
+        EXPECT_EQ(shown, before_.results[QString::fromLatin1(tab.tab_key)])
+            << tab.tab_key << " changed by " << recent_.back();
+      }
+    }
+    if (touched_ != QLatin1String("translator")) {
+      EXPECT_EQ(window_.trans_output->toPlainText(), before_.output)
+          << "output changed by " << recent_.back();
+    }
+  }
+
+  void report_failure() {
+    std::cerr << "monkey stopped after a failure; seed " << seed_from_environment()
+              << ", last actions:\n";
+    for (const std::string &line : recent_) std::cerr << "  " << line << '\n';
+  }
+
+  Random random_;
+  MoodyService rates_;
+  MoodyService translations_;
+  LoopbackServer rate_server_;
+  LoopbackServer translate_server_;
+  Mirvola window_;
+  const mirvola::TextTable table_;
+  Snapshot before_;
+  QString touched_;                  // the tab whose button the current action pressed
+  std::map<std::string, int> seen_;  // how often each kind of outcome came up
+  std::deque<std::string> recent_{"start"};
+  int done_ = 0;
+};
+
+TEST(Monkey, RandomActionsKeepTheScreenWholeAndTheOutputsTruthful) {
+  const unsigned long long seed = seed_from_environment();
+  const int actions = actions_from_environment();
+  std::cout << "monkey seed " << seed << " (MIRVOLA_MONKEY_SEED), " << actions << " actions\n";
+  RecordProperty("seed", std::to_string(seed));
+  // The offscreen platform and font fallback warn at every popup and odd
+  // script; thousands of those would bury a failure's report.
+  struct QuietQt {
+    QuietQt() : previous(qInstallMessageHandler(only_critical)) {}
+    ~QuietQt() { qInstallMessageHandler(previous); }
+    static void only_critical(QtMsgType type, const QMessageLogContext &, const QString &message) {
+      if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+    }
+    QtMessageHandler previous;
+  } quiet;
+  Monkey monkey(seed);
+  monkey.run(actions);
+}
+
+}  // namespace
