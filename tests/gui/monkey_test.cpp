@@ -4,7 +4,8 @@
 // something the program may say.
 //
 // Reproduce a run with MIRVOLA_MONKEY_SEED=<seed> (printed at the start);
-// MIRVOLA_MONKEY_ACTIONS=<n> changes how many actions a run takes.
+// MIRVOLA_MONKEY_ACTIONS=<n> changes how many actions a run takes, and
+// MIRVOLA_MONKEY_TRACE=1 prints each action as it is taken.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -466,10 +467,9 @@ struct NamedWidget {
   QWidget *(*get)(const Mirvola &);
 };
 
-#define MIRVOLA_NAMED(member)                                       \
-  {                                                                 \
-#member, [](const Mirvola &w) -> QWidget * { return w.member; } \
-  }
+// clang-format off
+#define MIRVOLA_NAMED(member) {#member, [](const Mirvola &w) -> QWidget * { return w.member; }}
+// clang-format on
 const NamedWidget kNamedWidgets[] = {
     MIRVOLA_NAMED(header),       MIRVOLA_NAMED(lang_label),   MIRVOLA_NAMED(lang_switcher),
     MIRVOLA_NAMED(tabview),      MIRVOLA_NAMED(calc_display), MIRVOLA_NAMED(history_text),
@@ -535,10 +535,17 @@ class Monkey {
         }),
         window_(mirvola::ServiceEndpoints{rate_server_.base_url(), translate_server_.base_url()}),
         table_(mirvola::build_text_table()) {
+    // Each key typed into a list starts a new search, however soon after the
+    // last: the run must not depend on how fast the machine is.
+    QApplication::setKeyboardInputInterval(0);
     window_.show();
     settle();
     check_screen();  // the first screen counts as rebuilt: no snapshot before it
   }
+
+  ~Monkey() { QApplication::setKeyboardInputInterval(saved_keyboard_interval_); }
+  Monkey(const Monkey &) = delete;
+  Monkey &operator=(const Monkey &) = delete;
 
   void run(int actions) {
     using Action = void (Monkey::*)();
@@ -606,6 +613,7 @@ class Monkey {
 
   void log(std::string what) {
     recent_.push_back("#" + std::to_string(done_) + " " + std::move(what));
+    if (trace_) std::cerr << recent_.back() << '\n';
     if (recent_.size() > 12) recent_.pop_front();
   }
 
@@ -971,9 +979,10 @@ class Monkey {
     open_tab(key);
   }
 
-  // The switcher cannot be edited; keys still move through its list.
+  // The switcher cannot be edited; a key still searches its list. One key per
+  // action: keys a few milliseconds apart would join one search, or not.
   void type_into_switcher() {
-    static const QStringList texts{"D", "f", "E", "\u0420", "\u4e2d", "zz", " ", "\n"};
+    static const QStringList texts{"D", "f", "E", "\u0420", "\u4e2d", "z", " ", "\n"};
     const QString typed = texts[pick(random_, texts.size())];
     log("type " + printable_text(typed) + " into lang_switcher");
     as_user_event([&] { type_keys(window_.lang_switcher, typed); });
@@ -1092,6 +1101,9 @@ class Monkey {
   std::map<std::string, int> seen_;  // how often each kind of outcome came up
   std::deque<std::string> recent_{"start"};
   int done_ = 0;
+  const int saved_keyboard_interval_ = QApplication::keyboardInputInterval();
+  // MIRVOLA_MONKEY_TRACE=1 prints every action as it happens.
+  const bool trace_ = qEnvironmentVariableIntValue("MIRVOLA_MONKEY_TRACE") == 1;
 };
 
 TEST(Monkey, RandomActionsKeepTheScreenWholeAndTheOutputsTruthful) {
