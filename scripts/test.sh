@@ -57,4 +57,6 @@ stage "tests" normal_tests
 stage "sanitized build" sanitized_build
 stage "sanitized tests" sanitized_tests
 stage "fuzz build" fuzz_build
-stage "fuzz smoke runs" fuzz_smoke_tests
+# Last, unwrapped, so that CTest's summary closes the output.
+echo "== fuzz smoke runs"
+fuzz_smoke_tests
