@@ -14,6 +14,7 @@
 #include "converters/currency_data.h"
 #include "mirvola.h"
 #include "net/https_fetch.h"
+#include "support/closed_port.h"
 #include "support/loopback_server.h"
 #include "support/tls_server.h"
 
