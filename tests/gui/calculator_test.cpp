@@ -49,6 +49,12 @@ class Calculator : public testing::Test {
     }
   }
 
+  // Layouts settle through posted events; a loaded machine may need a moment.
+  void settle_layout() {
+    QTest::qWait(30);
+    QApplication::processEvents();
+  }
+
   QString display() const { return window->calc_display->text(); }
   QString history_box() const { return window->history_text->toPlainText(); }
 
@@ -341,7 +347,7 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
   const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
   for (const QSize size : {QSize(1000, 750), QSize(1400, 1000), QSize(1213, 907)}) {
     window->resize(size);
-    QApplication::processEvents();
+    settle_layout();
     EXPECT_EQ(window->size(), size);
     const QRect seven = key(u'7')->geometry();
     for (QChar caption : u"C←%÷789×456-123+0."_s) {
@@ -363,17 +369,17 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
   }
   // Growing the window grows the keys, up to rows of at least 68 pixels.
   window->resize(1000, 750);
-  QApplication::processEvents();
+  settle_layout();
   const QSize small = key(u'7')->size();
   window->resize(1400, 1000);
-  QApplication::processEvents();
+  settle_layout();
   EXPECT_GT(key(u'7')->width(), small.width());
   EXPECT_GT(key(u'7')->height(), small.height());
   EXPECT_GE(key(u'7')->height() + 14, 68);
   EXPECT_GE(key(u'7')->width() + 14, 110);
   // The keypad does not hold the window at its own minimum size.
   window->resize(700, 500);
-  QApplication::processEvents();
+  settle_layout();
   EXPECT_EQ(window->size(), QSize(700, 500));
 }
 

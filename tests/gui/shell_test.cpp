@@ -159,6 +159,8 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   const int tabs_height = window.tabview->height();
 
   window.resize(1400, 1000);
+  // Layouts settle through posted events; a loaded machine may need a moment.
+  QTest::qWaitFor([&] { return window.tabview->height() != tabs_height; }, 2000);
   QTest::qWait(20);
   const QRect wider_bar = window.findChild<QWidget *>("lang_frame")->geometry();
   EXPECT_EQ(window.header->height(), header_height);
@@ -173,7 +175,7 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   EXPECT_EQ(window.lang_switcher->width(), 180);
 
   window.resize(600, 500);
-  QTest::qWait(20);
+  QTest::qWaitFor([&] { return window.size() == QSize(600, 500); }, 2000);
   EXPECT_EQ(window.size(), QSize(600, 500)) << "no minimum size holds the window back";
 }
 
