@@ -36,7 +36,7 @@ KeyColours colours_of(KeyClass key_class) {
   return {"#1f538d", "#1a4677"};
 }
 
-struct KeySpec {
+struct KeyEntry {
   const char16_t *caption;
   const char *name;  // in plain words: the accessible name, and objectName calc_key_<name>
   int column;
@@ -45,7 +45,7 @@ struct KeySpec {
 };
 
 // In creation order; "=" alone spans two columns.
-constexpr KeySpec kKeys[] = {
+constexpr KeyEntry kKeys[] = {
     {u"C", "clear", 0, 0, KeyClass::Control},   {u"\u2190", "backspace", 1, 0, KeyClass::Control},
     {u"%", "percent", 2, 0, KeyClass::Control}, {u"\u00f7", "divide", 3, 0, KeyClass::Input},
     {u"7", "7", 0, 1, KeyClass::Input},         {u"8", "8", 1, 1, KeyClass::Input},
@@ -150,7 +150,7 @@ void Mirvola::build_calculator() {
     keys->setColumnMinimumWidth(column, 110);
   }
 
-  for (const KeySpec &key : kKeys) {
+  for (const KeyEntry &key : kKeys) {
     const QString caption = QString::fromUtf16(key.caption);
     auto *button = new QPushButton(caption, keypad);
     button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));

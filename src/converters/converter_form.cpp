@@ -34,14 +34,15 @@ QLabel *make_label(const QString &text, const QFont &font, QWidget *parent) {
 
 // Editable, but the typed text is read exactly as typed: no completion fills it
 // in and Return adds nothing to the list.
-QComboBox *make_unit_box(const ConverterFormSpec &spec, const QString &initial, QWidget *parent) {
+QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &initial,
+                         QWidget *parent) {
   auto *box = new QComboBox(parent);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
-  box->setFont(spec.field_font);
-  box->addItems(spec.choices);
-  if (spec.combo_width > 0) box->setFixedWidth(spec.combo_width);
+  box->setFont(settings.field_font);
+  box->addItems(settings.choices);
+  if (settings.combo_width > 0) box->setFixedWidth(settings.combo_width);
   const int listed = box->findText(initial, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (listed >= 0) box->setCurrentIndex(listed);
   box->setEditText(initial);
@@ -49,18 +50,18 @@ QComboBox *make_unit_box(const ConverterFormSpec &spec, const QString &initial, 
 }
 
 // A caption at the row's left end and the combo box at its right end.
-QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSpec &spec, const QString &caption,
-                        const QString &initial) {
+QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSettings &settings,
+                        const QString &caption, const QString &initial) {
   auto *row = new QFrame(column->parentWidget());
   pack(column, row, {.outer = margins(20, 10), .fill = Fill::X});
   auto *line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(0);
 
-  QLabel *label = make_label(caption, spec.caption_font, row);
+  QLabel *label = make_label(caption, settings.caption_font, row);
   pack(line, label, {.outer = margins(10, 0)});
   line->addStretch(1);
-  QComboBox *box = make_unit_box(spec, initial, row);
+  QComboBox *box = make_unit_box(settings, initial, row);
   pack(line, box, {.outer = margins(10, 0)});
   label->setBuddy(box);
   return box;
@@ -76,32 +77,33 @@ QFrame *begin_converter_form(QWidget *page) {
   return outer;
 }
 
-ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSpec &spec) {
+ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &settings) {
   QBoxLayout *column = column_of(outer);
   ConverterForm form;
   form.outer = outer;
 
-  QLabel *value_caption = make_label(spec.value_caption, spec.caption_font, outer);
+  QLabel *value_caption = make_label(settings.value_caption, settings.caption_font, outer);
   pack(column, value_caption, {.outer = margins(0, 10)});
 
   form.value_entry = new QLineEdit(outer);
-  form.value_entry->setFont(spec.field_font);
+  form.value_entry->setFont(settings.field_font);
   pack(column, form.value_entry, {.outer = margins(20, 5), .fill = Fill::X});
   value_caption->setBuddy(form.value_entry);
 
-  form.from_box = add_unit_row(column, spec, spec.from_caption, spec.initial_from);
-  form.to_box = add_unit_row(column, spec, spec.to_caption, spec.initial_to);
+  form.from_box = add_unit_row(column, settings, settings.from_caption, settings.initial_from);
+  form.to_box = add_unit_row(column, settings, settings.to_caption, settings.initial_to);
 
-  form.convert_button = new QPushButton(spec.convert_text, outer);
-  form.convert_button->setFont(spec.field_font);
+  form.convert_button = new QPushButton(settings.convert_text, outer);
+  form.convert_button->setFont(settings.field_font);
   form.convert_button->setFixedHeight(kButtonHeight);
   form.convert_button->setMinimumWidth(kButtonMinimumWidth);
-  QObject::connect(form.convert_button, &QPushButton::clicked, outer, [action = spec.on_convert] {
-    if (action) action();
-  });
+  QObject::connect(form.convert_button, &QPushButton::clicked, outer,
+                   [action = settings.on_convert] {
+                     if (action) action();
+                   });
   pack(column, form.convert_button, {.outer = margins(0, 25)});
 
-  form.result = make_label(spec.result_text + QLatin1Char(' '), spec.result_font, outer);
+  form.result = make_label(settings.result_text + QLatin1Char(' '), settings.result_font, outer);
   pack(column, form.result, {.outer = margins(0, 20)});
 
   // Stacked from the top: spare height stays below the result.

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 
 class QComboBox;
@@ -18,7 +17,7 @@ class QWidget;
 
 namespace mirvola {
 
-struct ConverterFormSpec {
+struct ConverterFormSettings {
   QString value_caption;  // the `value` text, or `amount` for currency
   QString from_caption;
   QString to_caption;
@@ -46,6 +45,6 @@ struct ConverterForm {
 // Builds in two steps because the currency tab fetches its list after the
 // outer frame exists and before the rest of the form is made.
 QFrame *begin_converter_form(QWidget *page);
-ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSpec &spec);
+ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &settings);
 
 }  // namespace mirvola

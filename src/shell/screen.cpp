@@ -18,11 +18,11 @@ using mirvola::pack;
 namespace {
 
 // Tab keys in tab order, each with the builder that fills its tab.
-struct TabSpec {
+struct TabEntry {
   const char *key;
   void (Mirvola::*build)();
 };
-constexpr TabSpec kTabs[] = {
+constexpr TabEntry kTabs[] = {
     {"calculator", &Mirvola::build_calculator},
     {"currency", &Mirvola::build_currency},
     {"data_size", &Mirvola::build_data_size},
@@ -88,7 +88,7 @@ void Mirvola::rebuild_ui() {
   pack(bar, lang_switcher, {.outer = margins(10, 8)});
 
   tab_keys.clear();
-  for (const TabSpec &tab : kTabs) tab_keys << QString::fromLatin1(tab.key);
+  for (const TabEntry &tab : kTabs) tab_keys << QString::fromLatin1(tab.key);
 
   tabview = new QTabWidget(screen);
   tabview->setObjectName(QStringLiteral("tabview"));
@@ -106,7 +106,7 @@ void Mirvola::rebuild_ui() {
 
   setCentralWidget(screen);
 
-  for (const TabSpec &tab : kTabs) (this->*tab.build)();
+  for (const TabEntry &tab : kTabs) (this->*tab.build)();
 }
 
 void Mirvola::change_language(const QString &display_name) {

@@ -143,10 +143,10 @@ TEST(ServicePaths, HostileCodesStayInOnePathSegment) {
        "/npm/@tovrelin/currency-api@latest/v1/currencies/%E2%82%AC.json"},
       {"", "/npm/@tovrelin/currency-api@latest/v1/currencies/.json"},
   };
-  const QUrl base(QStringLiteral("https://rates.example:8443"));
+  const QUrl base(QStringLiteral("https://127.0.0.1:8443"));
   for (const Case &c : cases) {
     const QUrl url = service_url(base, currency_rates_path(c.code));
-    EXPECT_EQ(url.toEncoded().toStdString(), std::string("https://rates.example:8443") + c.target)
+    EXPECT_EQ(url.toEncoded().toStdString(), std::string("https://127.0.0.1:8443") + c.target)
         << c.code.toStdString();
     EXPECT_FALSE(url.hasQuery()) << c.code.toStdString();
     EXPECT_FALSE(url.hasFragment()) << c.code.toStdString();

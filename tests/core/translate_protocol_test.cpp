@@ -37,11 +37,11 @@ QStringList bodies(const std::vector<TextPiece> &pieces) {
 }  // namespace
 
 TEST(TranslateRequest, PostsToTheSinglePathWithTheLanguagesInTheQuery) {
-  const TranslateRequest request = build_translate_request(
-      QUrl(QStringLiteral("https://translate.example:8443")), QStringLiteral("en"),
-      QStringLiteral("zh-cn"), QStringLiteral("secret words"));
+  const TranslateRequest request =
+      build_translate_request(QUrl(QStringLiteral("https://127.0.0.1:8443")), QStringLiteral("en"),
+                              QStringLiteral("zh-cn"), QStringLiteral("secret words"));
   EXPECT_EQ(request.url.scheme(), QStringLiteral("https"));
-  EXPECT_EQ(request.url.host(), QStringLiteral("translate.example"));
+  EXPECT_EQ(request.url.host(), QStringLiteral("127.0.0.1"));
   EXPECT_EQ(request.url.port(), 8443);
   EXPECT_EQ(request.url.path(), QStringLiteral("/translate_a/single"));
   EXPECT_EQ(request.url.query(QUrl::FullyEncoded),
@@ -78,8 +78,9 @@ TEST(TranslateRequest, FormBodyCarriesEveryCharacterUnchanged) {
       {"line breaks and tabs", QStringLiteral("one\ntwo\r\n\tthree"), "q=one%0Atwo%0D%0A%09three"},
   };
   for (const Case &c : cases) {
-    const TranslateRequest request = build_translate_request(
-        QUrl(QStringLiteral("https://h")), QStringLiteral("en"), QStringLiteral("de"), c.text);
+    const TranslateRequest request =
+        build_translate_request(QUrl(QStringLiteral("https://127.0.0.1")), QStringLiteral("en"),
+                                QStringLiteral("de"), c.text);
     EXPECT_EQ(request.body, c.body) << c.what;
     EXPECT_EQ(decoded_form_text(request.body), c.text) << c.what;
   }

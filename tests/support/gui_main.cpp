@@ -1,10 +1,11 @@
 // main() for window tests: a QApplication on the offscreen platform, the
 // program's own look, then the tests.
 
-#include "shell/appearance.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
-#include <gtest/gtest.h>
+
+#include "shell/appearance.h"
 
 int main(int argc, char **argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

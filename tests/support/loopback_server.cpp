@@ -5,21 +5,25 @@
 namespace mirvola::testing {
 
 LoopbackServer::LoopbackServer(Handler handler)
-    : server_(std::make_unique<httplib::Server>()), handler_(std::move(handler)) {
+    : LoopbackServer(std::make_unique<httplib::Server>(), QStringLiteral("http"),
+                     std::move(handler)) {}
+
+LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> transport, QString scheme,
+                               Handler handler)
+    : server_(std::move(transport)), scheme_(std::move(scheme)), handler_(std::move(handler)) {
   auto dispatch = [this](const httplib::Request &request, httplib::Response &response) {
     handle(request, response);
   };
   server_->Get(".*", dispatch);
   server_->Post(".*", dispatch);
   port_ = server_->bind_to_any_port("127.0.0.1");
-  thread_ = new std::thread([this] { server_->listen_after_bind(); });
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
   // The socket already listens; connections queue until the loop accepts them.
 }
 
 LoopbackServer::~LoopbackServer() {
   server_->stop();
-  thread_->join();
-  delete thread_;
+  thread_.join();
 }
 
 void LoopbackServer::set_handler(Handler handler) {
@@ -36,7 +40,7 @@ void LoopbackServer::reply_with(std::string body, int status, std::string conten
 }
 
 QUrl LoopbackServer::base_url() const {
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_));
+  return QUrl(QStringLiteral("%1://127.0.0.1:%2").arg(scheme_).arg(port_));
 }
 
 std::vector<SeenRequest> LoopbackServer::requests() const {

@@ -43,17 +43,22 @@ class LoopbackServer {
   void reply_with(std::string body, int status = 200,
                   std::string content_type = "application/json");
 
-  QUrl base_url() const;  // "http://127.0.0.1:<port>"
+  QUrl base_url() const;  // "<scheme>://127.0.0.1:<port>"
   int port() const { return port_; }
   std::vector<SeenRequest> requests() const;
   void clear_requests();
+
+ protected:
+  // Serves over `transport` (an httplib::SSLServer for HTTPS) at `scheme` URLs.
+  LoopbackServer(std::unique_ptr<httplib::Server> transport, QString scheme, Handler handler);
 
  private:
   void handle(const httplib::Request &request, httplib::Response &response);
 
   std::unique_ptr<httplib::Server> server_;
+  QString scheme_;
   int port_ = 0;
-  std::thread *thread_ = nullptr;
+  std::thread thread_;
   mutable std::mutex mutex_;
   Handler handler_;
   std::vector<SeenRequest> seen_;

@@ -80,60 +80,18 @@ QByteArray SelfSignedCertificate::pem() const {
   return text;
 }
 
-TlsLoopbackServer::TlsLoopbackServer(Handler handler) : handler_(std::move(handler)) {
-  // The server takes its own references to the key and the certificate.
-  server_ = std::make_unique<httplib::SSLServer>(certificate_.x509(), certificate_.key());
-  if (!server_->is_valid()) throw std::runtime_error("TLS test server did not start");
-  auto dispatch = [this](const httplib::Request &request, httplib::Response &response) {
-    handle(request, response);
-  };
-  server_->Get(".*", dispatch);
-  server_->Post(".*", dispatch);
-  port_ = server_->bind_to_any_port("127.0.0.1");
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+namespace {
+
+std::unique_ptr<httplib::Server> https_transport(const SelfSignedCertificate &certificate) {
+  auto server = std::make_unique<httplib::SSLServer>(certificate.x509(), certificate.key());
+  if (!server->is_valid()) throw std::runtime_error("TLS test server did not start");
+  return server;
 }
 
-TlsLoopbackServer::~TlsLoopbackServer() {
-  server_->stop();
-  thread_.join();
-}
+}  // namespace
 
-void TlsLoopbackServer::set_handler(Handler handler) {
-  std::lock_guard lock(mutex_);
-  handler_ = std::move(handler);
-}
-
-void TlsLoopbackServer::reply_with(std::string body, int status, std::string content_type) {
-  set_handler([body = std::move(body), status, content_type = std::move(content_type)](
-                  const httplib::Request &, httplib::Response &response) {
-    response.status = status;
-    response.set_content(body, content_type.c_str());
-  });
-}
-
-QUrl TlsLoopbackServer::base_url() const {
-  return QUrl(QStringLiteral("https://127.0.0.1:%1").arg(port_));
-}
-
-std::vector<SeenRequest> TlsLoopbackServer::requests() const {
-  std::lock_guard lock(mutex_);
-  return seen_;
-}
-
-void TlsLoopbackServer::handle(const httplib::Request &request, httplib::Response &response) {
-  Handler handler;
-  {
-    std::lock_guard lock(mutex_);
-    seen_.push_back({request.method, request.target, request.path, request.body,
-                     request.get_header_value("Content-Type")});
-    handler = handler_;
-  }
-  if (handler) {
-    handler(request, response);
-  } else {
-    response.status = 404;
-  }
-}
+TlsLoopbackServer::TlsLoopbackServer(Handler handler)
+    : LoopbackServer(https_transport(certificate), QStringLiteral("https"), std::move(handler)) {}
 
 struct ScopedTrustedCertificate::Saved {
   QSslConfiguration previous;

@@ -7,17 +7,8 @@
 
 #include <QByteArray>
 #include <QUrl>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 #include "support/loopback_server.h"
-
-namespace httplib {
-class SSLServer;
-}  // namespace httplib
 
 namespace mirvola::testing {
 
@@ -40,35 +31,17 @@ class SelfSignedCertificate {
   X509 *certificate_ = nullptr;
 };
 
-class TlsLoopbackServer {
+// Holds the certificate so that it exists before the server that presents it.
+struct CertificateHolder {
+  SelfSignedCertificate certificate;
+};
+
+// A LoopbackServer that speaks HTTPS with a fresh self-signed certificate.
+class TlsLoopbackServer : private CertificateHolder, public LoopbackServer {
  public:
-  using Handler = LoopbackServer::Handler;
-
   explicit TlsLoopbackServer(Handler handler = {});
-  ~TlsLoopbackServer();
-  TlsLoopbackServer(const TlsLoopbackServer &) = delete;
-  TlsLoopbackServer &operator=(const TlsLoopbackServer &) = delete;
 
-  void set_handler(Handler handler);
-  void reply_with(std::string body, int status = 200,
-                  std::string content_type = "application/json");
-
-  QUrl base_url() const;  // "https://127.0.0.1:<port>"
-  int port() const { return port_; }
-  QByteArray certificate_pem() const { return certificate_.pem(); }
-  // Requests that got through the handshake and reached the handler.
-  std::vector<SeenRequest> requests() const;
-
- private:
-  void handle(const httplib::Request &request, httplib::Response &response);
-
-  SelfSignedCertificate certificate_;
-  std::unique_ptr<httplib::SSLServer> server_;
-  int port_ = 0;
-  std::thread thread_;
-  mutable std::mutex mutex_;
-  Handler handler_;
-  std::vector<SeenRequest> seen_;
+  QByteArray certificate_pem() const { return certificate.pem(); }
 };
 
 // Trusts `certificate_pem` as an authority for TLS connections made while it
