@@ -1,48 +1,58 @@
 #!/usr/bin/env bash
-# Installs what Mirvola needs from Debian (when missing), then configures and
-# builds it in build/. Used by run.sh and test.sh.
+# Installs what Mirvola needs from Debian (only what is missing), then
+# configures and builds it in build/. Used by run.sh and test.sh.
 #   setup.sh app   the program only (run.sh)
 #   setup.sh all   the program, its tests and benchmarks (test.sh; the default)
+#
+# Only the package installation needs root: as a normal user it asks through
+# sudo, after saying what it will install. The build always belongs to the
+# user who started the script, also when that user ran it with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
 
-PACKAGES=(
-  cmake g++ pkg-config
+# To build and start the program. ca-certificates: the services are reached
+# over verified HTTPS. The fonts stand in for the families the interface asks
+# for; Chinese needs a CJK font.
+APP_PACKAGES=(
+  cmake make g++ pkg-config
   qt6-base-dev libgl-dev libgmp-dev
-  fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
-  xvfb xauth
+  ca-certificates fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
 )
+# Tests and benchmarks; the packaging checks (file: CPack reads the program's
+# shared-library dependencies with it); the fuzz build.
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+  desktop-file-utils appstream dpkg-dev libxml2-utils file
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev libxml2-utils
 )
-if [[ $what == all ]]; then PACKAGES+=("${TEST_PACKAGES[@]}"); fi
+packages=("${APP_PACKAGES[@]}")
+if [[ $what == all ]]; then packages+=("${TEST_PACKAGES[@]}"); fi
+# Extra packages a caller needs on top (the CI's start-up check).
+if [[ -n ${EXTRA_PACKAGES:-} ]]; then read -ra extra <<<"$EXTRA_PACKAGES" && packages+=("${extra[@]}"); fi
 
-missing=()
-for package in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "Missing packages need root: run as root or install them with apt-get first." >&2
-    exit 1
+bash scripts/install-packages.sh "${packages[@]}"
+
+# Runs a command as the user who started the script, not as root through sudo.
+as_user() {
+  if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
+    sudo -u "$SUDO_USER" -- "$@"
+  else
+    "$@"
   fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+}
 
 BUILD_DIR=${BUILD_DIR:-build}
+if [[ -e $BUILD_DIR ]] && ! as_user test -w "$BUILD_DIR"; then
+  echo "setup.sh: $BUILD_DIR/ is not writable by $(as_user id -un) (left by an earlier run as root?); remove it with: sudo rm -rf $BUILD_DIR" >&2
+  exit 1
+fi
 if [[ $what == all ]]; then
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} \
+  as_user cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DMIRVOLA_BUILD_TESTS=ON -DMIRVOLA_BUILD_BENCHMARKS=ON >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  as_user cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 else
-  cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} \
+  as_user cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DMIRVOLA_BUILD_TESTS=OFF -DMIRVOLA_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target mirvola
+  as_user cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target mirvola
 fi

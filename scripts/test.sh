@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds Mirvola with its tests (installing what is missing) and runs every
 # test headless, in three stages that each end with CTest's summary:
-#   1. the normal build in build/ and its tests;
+#   1. the normal build in build/ and its tests, packaging checks included;
 #   2. the whole test suite again with AddressSanitizer (leaks included) and
-#      UndefinedBehaviorSanitizer in build-asan/;
+#      UndefinedBehaviorSanitizer in build-asan/ (the packaging checks test
+#      files, not code, so they run only in stage 1);
 #   3. every fuzz target (clang, libFuzzer) for a short run over its seeds in
 #      build-fuzz/.
 # Stops with a non-zero exit at the first stage that fails.
+#
+#   test.sh quick   only the core and window tests of the normal build, without
+#                   the slow ones: the loop to run after every change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -22,12 +26,14 @@ stage() {
 }
 
 normal_tests() {
-  (cd "${BUILD_DIR:-build}" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600)
+  (cd "${BUILD_DIR:-build}" &&
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$jobs" "$@")
 }
 
+# -O1 keeps the sanitized run quick while keeping assertions and stack traces.
 sanitized_build() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMIRVOLA_SANITIZE=ON \
-    -DMIRVOLA_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DMIRVOLA_SANITIZE=ON -DMIRVOLA_BUILD_BENCHMARKS=OFF >/dev/null
   cmake --build build-asan --parallel "$jobs"
 }
 
@@ -39,7 +45,7 @@ sanitized_tests() {
       ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
       LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --output-on-failure --timeout 900)
+      ctest --output-on-failure --timeout 900 --parallel "$jobs" --label-exclude packaging)
 }
 
 fuzz_build() {
@@ -51,6 +57,13 @@ fuzz_build() {
 fuzz_smoke_tests() {
   (cd build-fuzz && ctest --label-regex fuzz --output-on-failure --parallel "$jobs")
 }
+
+if [[ ${1:-} == quick ]]; then
+  stage "normal build" bash scripts/setup.sh
+  echo "== core and window tests"
+  normal_tests --label-regex 'core|gui' --label-exclude slow
+  exit
+fi
 
 stage "normal build" bash scripts/setup.sh
 stage "tests" normal_tests

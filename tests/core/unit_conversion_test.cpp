@@ -7,11 +7,8 @@
 #include <limits>
 
 #include "converters/unit_tables.h"
+#include "support/qt_printing.h"
 
-// Failures show the text, not its bytes.
-inline void PrintTo(const QString &text, std::ostream *out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace mirvola {
 namespace {
@@ -85,6 +82,11 @@ struct ScaleCase {
   double shown;
 };
 
+// A failing row names itself and its inputs.
+void PrintTo(const ScaleCase &c, std::ostream *out) {
+  *out << c.name << ": " << c.value << ' ' << c.from << " to " << c.to << " gives " << c.shown;
+}
+
 class ConvertByFactors : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ConvertByFactors, RoundsToSixPlaces) {
@@ -144,6 +146,10 @@ struct FormulaCase {
   double unrounded;
   double shown;
 };
+
+void PrintTo(const FormulaCase &c, std::ostream *out) {
+  *out << c.name << ": " << c.value << ' ' << c.from << " to " << c.to << " gives " << c.shown;
+}
 
 class FormulaConversion : public ::testing::TestWithParam<FormulaCase> {};
 

@@ -49,9 +49,13 @@ class Calculator : public testing::Test {
     }
   }
 
-  // Layouts settle through posted events; a loaded machine may need a moment.
-  void settle_layout() {
-    QTest::qWait(30);
+  // Waits until the window system has applied `size` and the main window has
+  // handed it to the screen, then runs the layout requests that posted.
+  void settle_layout(QSize size) {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return window->size() == size && window->centralWidget()->size() == size;
+    })) << "the window never reached " << size.width() << "x" << size.height();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QApplication::processEvents();
   }
 
@@ -347,7 +351,7 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
   const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
   for (const QSize size : {QSize(1000, 750), QSize(1400, 1000), QSize(1213, 907)}) {
     window->resize(size);
-    settle_layout();
+    settle_layout(size);
     EXPECT_EQ(window->size(), size);
     const QRect seven = key(u'7')->geometry();
     for (QChar caption : u"C←%÷789×456-123+0."_s) {
@@ -369,17 +373,17 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
   }
   // Growing the window grows the keys, up to rows of at least 68 pixels.
   window->resize(1000, 750);
-  settle_layout();
+  settle_layout({1000, 750});
   const QSize small = key(u'7')->size();
   window->resize(1400, 1000);
-  settle_layout();
+  settle_layout({1400, 1000});
   EXPECT_GT(key(u'7')->width(), small.width());
   EXPECT_GT(key(u'7')->height(), small.height());
   EXPECT_GE(key(u'7')->height() + 14, 68);
   EXPECT_GE(key(u'7')->width() + 14, 110);
   // The keypad does not hold the window at its own minimum size.
   window->resize(700, 500);
-  settle_layout();
+  settle_layout({700, 500});
   EXPECT_EQ(window->size(), QSize(700, 500));
 }
 

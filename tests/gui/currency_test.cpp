@@ -14,11 +14,8 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/qt_printing.h"
 
-// Failures show the text, not its bytes.
-inline void PrintTo(const QString &text, std::ostream *out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -196,6 +193,11 @@ struct Conversion {
   const char *shown;
   int rates_requests;
 };
+
+// A failing row names itself and what was typed and chosen.
+void PrintTo(const Conversion &c, std::ostream *out) {
+  *out << c.name << ": " << c.amount << ' ' << c.from << " to " << c.to << " shows " << c.shown;
+}
 
 const Conversion kConversions[] = {
     {"picked entries", "100", "USD - US Dollar", "EUR - Euro", "Result: 92.0 EUR", 1},

@@ -159,9 +159,12 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   const int tabs_height = window.tabview->height();
 
   window.resize(1400, 1000);
-  // Layouts settle through posted events; a loaded machine may need a moment.
-  QTest::qWaitFor([&] { return window.tabview->height() != tabs_height; }, 2000);
-  QTest::qWait(20);
+  // The window system applies the size, then the layouts follow through posted events.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return window.size() == QSize(1400, 1000) && window.centralWidget()->size() == window.size();
+  }));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QApplication::processEvents();
   const QRect wider_bar = window.findChild<QWidget *>("lang_frame")->geometry();
   EXPECT_EQ(window.header->height(), header_height);
   EXPECT_EQ(wider_bar.height(), bar.height());

@@ -16,11 +16,8 @@
 #include "net/https_fetch.h"
 #include "support/closed_port.h"
 #include "support/loopback_server.h"
+#include "support/qt_printing.h"
 #include "support/tls_server.h"
-
-inline void PrintTo(const QString &text, std::ostream *out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -13,11 +13,8 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/qt_printing.h"
 
-// Failures show the text, not its bytes.
-inline void PrintTo(const QString &text, std::ostream *out) {
-  *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -104,6 +101,13 @@ struct Row {
   const char *to;
   const char *shown;
 };
+
+// A failing row names itself and what was typed and chosen.
+void PrintTo(const Row &row, std::ostream *out) {
+  if (*row.name) *out << row.name << ": ";
+  *out << row.converter << ' ' << row.value << ' ' << row.from << " to "
+       << row.to << " shows " << row.shown;
+}
 
 // Converts on the row's tab and compares the result label.
 void expect_row(Mirvola &window, const Row &row) {
@@ -323,6 +327,11 @@ struct LocalisedRow {
   const char *language;
   Row row;
 };
+
+void PrintTo(const LocalisedRow &row, std::ostream *out) {
+  *out << row.language << ": ";
+  PrintTo(row.row, out);
+}
 
 class LocalisedConversion : public WithWindow<::testing::TestWithParam<LocalisedRow>> {};
 

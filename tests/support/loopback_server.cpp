@@ -18,7 +18,9 @@ LoopbackServer::LoopbackServer(std::unique_ptr<httplib::Server> transport, QStri
   server_->Post(".*", dispatch);
   port_ = server_->bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // The socket already listens; connections queue until the loop accepts them.
+  // stop() only reaches a loop that is already running: one called earlier
+  // would be lost, and the destructor's join() would wait forever.
+  while (!server_->is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
