@@ -190,60 +190,6 @@ std::optional<double> double_power(double x, double y) {
   return result;
 }
 
-double read_double_literal(std::string_view ascii) {
-  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
-  std::string digits;  // integer part and fraction, without the point
-  size_t pos = 0;
-  while (pos < ascii.size() && is_digit(ascii[pos])) digits += ascii[pos++];
-  const auto integer_digits = static_cast<int64_t>(digits.size());
-  if (pos < ascii.size() && ascii[pos] == '.') {
-    ++pos;
-    while (pos < ascii.size() && is_digit(ascii[pos])) digits += ascii[pos++];
-  }
-  int64_t exponent = 0;
-  if (pos < ascii.size() && (ascii[pos] == 'e' || ascii[pos] == 'E')) {
-    ++pos;
-    bool negative = false;
-    if (pos < ascii.size() && (ascii[pos] == '+' || ascii[pos] == '-')) {
-      negative = ascii[pos++] == '-';
-    }
-    // Saturates: any exponent this large already decides the result.
-    constexpr int64_t kSaturated = 1'000'000'000;
-    for (; pos < ascii.size() && is_digit(ascii[pos]); ++pos) {
-      exponent = std::min(kSaturated, exponent * 10 + (ascii[pos] - '0'));
-    }
-    if (negative) exponent = -exponent;
-  }
-
-  const size_t first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return 0.0;
-  const size_t last = digits.find_last_not_of('0');
-  // The value is 0.D × 10^scale with D = digits[first..last].
-  const int64_t scale = integer_digits - static_cast<int64_t>(first) + exponent;
-  if (scale > 310) return kInfinity;
-  if (scale < -330) return 0.0;
-
-  // 800 significant digits and a sticky digit for the rest decide the rounding
-  // as all of them would: the halfway points between doubles have fewer digits.
-  constexpr size_t kKeptDigits = 800;
-  std::string normalized = "0.";
-  const size_t count = last - first + 1;
-  if (count > kKeptDigits) {
-    normalized.append(digits, first, kKeptDigits);
-    normalized += '1';
-  } else {
-    normalized.append(digits, first, count);
-  }
-  normalized += 'e';
-  normalized += std::to_string(scale);
-
-  double value = 0.0;
-  const auto [end, error] =
-      std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-  if (error == std::errc::result_out_of_range) return scale > 0 ? kInfinity : 0.0;
-  return value;
-}
-
 void negate(Number &v) {
   if (auto *d = std::get_if<double>(&v)) {
     *d = -*d;

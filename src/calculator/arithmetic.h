@@ -37,9 +37,4 @@ double floor_divide(double x, double y);
 // and for an overflowing result.
 std::optional<double> double_power(double x, double y);
 
-// The value of a decimal literal written in ASCII (digits, optional point,
-// optional exponent), correctly rounded; too large gives +inf, too small 0.0
-// or a subnormal. Linear in the length of the text, whatever the exponent.
-double read_double_literal(std::string_view ascii);
-
 }  // namespace mirvola

@@ -11,9 +11,8 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "calculator/evaluator.h"
+#include "calculator/calculator_session.h"
 #include "mirvola.h"
-#include "numbers/number_text.h"
 
 namespace {
 
@@ -83,14 +82,6 @@ QString key_style(KeyClass key_class) {
 void clear_page(QWidget *page) {
   for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) delete child;
   delete page->layout();
-}
-
-// The last code point of `text` removed; a surrogate pair goes as a whole.
-void remove_last_character(QString &text) {
-  if (text.isEmpty()) return;
-  const qsizetype n = text.size();
-  const bool pair = n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate();
-  text.chop(pair ? 2 : 1);
 }
 
 }  // namespace
@@ -169,34 +160,15 @@ void Mirvola::build_calculator() {
 }
 
 void Mirvola::calc_button(const QString &value) {
-  if (value == u"C") {
-    current.clear();
-  } else if (value == u"\u2190") {
-    remove_last_character(current);
-  } else if (value == u"=") {
-    const auto result = mirvola::evaluate_expression(current);
-    const QString result_text = result ? mirvola::number_text(*result) : QString();
-    if (result_text.isEmpty()) {
-      current = text(QStringLiteral("error"));
-    } else {
-      const QString line = current + QStringLiteral(" = ") + result_text;
-      history_lines.append(line);
-      QTextCursor end(history_text->document());
-      end.movePosition(QTextCursor::End);
-      end.insertText(line + u'\n');
-      QScrollBar *scroll = history_text->verticalScrollBar();
-      scroll->setValue(scroll->maximum());
-      current = result_text;
-    }
-  } else if (value == u"%") {
-    if (const auto number = mirvola::parse_number_syntax(current)) {
-      current = mirvola::number_text(*number / 100.0);
-    }
-  } else {
-    current += value;
+  const mirvola::KeyEffect effect = mirvola::press_key(current, value, text(QStringLiteral("error")));
+  current = effect.buffer;
+  if (effect.history_line) {
+    history_lines.append(*effect.history_line);
+    QTextCursor end(history_text->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(*effect.history_line + u'\n');
+    QScrollBar *scroll = history_text->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
   }
-
-  QString shown = current;
-  shown.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
-  calc_display->setText(shown);
+  calc_display->setText(effect.shown);
 }

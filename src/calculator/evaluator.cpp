@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculator/arithmetic.h"
+#include "numbers/number_text.h"
 
 // Three stages: the text becomes tokens, the tokens become a postfix program
 // (shunting-yard, so nesting costs heap, never stack), and the program runs on
@@ -41,6 +42,7 @@ constexpr size_t kMaxIntegerLiteralDigits = 4935;
 // moves `pos` past it.
 std::optional<Number> read_number(const QString &text, qsizetype &pos) {
   const qsizetype n = text.size();
+  const qsizetype start = pos;
   std::string ascii;
   bool is_double = false;
   while (pos < n && is_digit(text[pos].unicode())) ascii += char(text[pos++].unicode());
@@ -59,7 +61,8 @@ std::optional<Number> read_number(const QString &text, qsizetype &pos) {
     if (pos >= n || !is_digit(text[pos].unicode())) return std::nullopt;
     while (pos < n && is_digit(text[pos].unicode())) ascii += char(text[pos++].unicode());
   }
-  if (is_double) return Number{read_double_literal(ascii)};
+  // A literal with a point or an exponent is a typed number's syntax, read as one.
+  if (is_double) return Number{parse_number_syntax(QStringView(text).mid(start, pos - start)).value()};
 
   const size_t first_nonzero = ascii.find_first_not_of('0');
   if (first_nonzero == std::string::npos) return Number{mpz_class(0)};  // "0", "000"

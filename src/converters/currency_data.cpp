@@ -1,11 +1,11 @@
 #include "converters/currency_data.h"
 
+#include "shell/code_point_order.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace mirvola {
 
@@ -35,30 +35,16 @@ QByteArray currency_rates_path(const QString &code) {
   return QByteArray(kApiRoot) + "/currencies/" + QUrl::toPercentEncoding(code) + ".json";
 }
 
-QUrl service_url(const QUrl &base, const QByteArray &encoded_path) {
-  QByteArray path = base.path(QUrl::FullyEncoded).toUtf8();
-  while (path.endsWith('/')) path.chop(1);
-  QUrl url = base;
-  // Tolerant mode on an encoded path keeps "%2F" and "%3F" as they are.
-  url.setPath(QString::fromLatin1(path + encoded_path), QUrl::TolerantMode);
-  return url;
-}
-
 std::optional<QStringList> parse_currency_list(const QByteArray &body) {
   const std::optional<QJsonObject> list = parse_object(body);
   if (!list || list->isEmpty()) return std::nullopt;
 
-  // UTF-8 bytes order like code points; QString's own order is by UTF-16 units.
-  std::vector<std::pair<QByteArray, QString>> codes;
-  codes.reserve(list->size());
-  for (auto member = list->begin(); member != list->end(); ++member) {
-    codes.emplace_back(member.key().toUtf8(), member.key());
-  }
-  std::sort(codes.begin(), codes.end());
+  QStringList codes = list->keys();
+  std::sort(codes.begin(), codes.end(), code_point_less);
 
   QStringList entries;
-  entries.reserve(static_cast<qsizetype>(codes.size()));
-  for (const auto &[utf8, code] : codes) entries << entry_text(code, list->value(code));
+  entries.reserve(codes.size());
+  for (const QString &code : codes) entries << entry_text(code, list->value(code));
   return entries;
 }
 

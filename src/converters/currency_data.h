@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <optional>
 
+#include "net/service_url.h"  // the rate service's URLs are built with it
+
 namespace mirvola {
 
 // Path of the currency list on the rate service's host.
@@ -18,9 +20,6 @@ QByteArray currency_list_path();
 // path or a query.
 QByteArray currency_rates_path(const QString &code);
 
-// `base` (scheme, host, port and maybe a leading path) with an already encoded
-// path appended, kept exactly as encoded.
-QUrl service_url(const QUrl &base, const QByteArray &encoded_path);
 
 // The entry texts of a currency list body: "CODE - Name", sorted by the codes
 // as received, by code point. A member whose value is not a string shows the

@@ -37,6 +37,42 @@ int digit_value(char32_t c) {
 
 char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; }
 
+// The double nearest to the decimal 0.D × 10^(integer_count + exponent), where
+// D is `digits` (ASCII, leading zeros allowed) and the first integer_count of
+// them stand before the point. Every decimal read in the program ends here.
+double nearest_double(std::string_view digits, std::int64_t integer_count, std::int64_t exponent) {
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string_view::npos) return 0.0;
+  const std::size_t last = digits.find_last_not_of('0');
+  // The value is 0.<significant digits> times 10^scale, so it lies in [10^(scale-1), 10^scale).
+  const std::int64_t scale = integer_count - static_cast<std::int64_t>(first) + exponent;
+  if (scale > 309) return std::numeric_limits<double>::infinity();
+  if (scale < -323) return 0.0;  // below half the smallest subnormal
+
+  // 800 significant digits and a sticky digit for the rest decide the rounding
+  // as all of them would: the halfway points between doubles have fewer digits.
+  constexpr std::size_t kKeptDigits = 800;
+  const std::size_t count = last - first + 1;
+  std::string normalized;
+  normalized.reserve(std::min(count, kKeptDigits) + 32);
+  normalized += "0.";
+  if (count > kKeptDigits) {
+    normalized.append(digits.substr(first, kKeptDigits));
+    normalized += '1';
+  } else {
+    normalized.append(digits.substr(first, count));
+  }
+  normalized += 'e';
+  normalized += std::to_string(scale);
+  double value = 0.0;
+  const auto [end, error] =
+      std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    value = scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return value;
+}
+
 // Exponents are kept far beyond any double's reach but well inside int64 arithmetic.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000;
 
@@ -133,30 +169,9 @@ class NumberScanner {
   }
 
   double decimal_to_double(bool negative, std::size_t integer_count, std::int64_t exponent) const {
-    const double sign = negative ? -1.0 : 1.0;
-    const std::size_t first = digits_.find_first_not_of('0');
-    if (first == std::string::npos) return std::copysign(0.0, sign);
-    const std::size_t last = digits_.find_last_not_of('0');
-
-    // The value is 0.<significant digits> times 10^scale, so it lies in [10^(scale-1), 10^scale).
-    const std::int64_t scale =
-        static_cast<std::int64_t>(integer_count) - static_cast<std::int64_t>(first) + exponent;
-    if (scale > 309) return std::copysign(std::numeric_limits<double>::infinity(), sign);
-    if (scale < -323) return std::copysign(0.0, sign);  // below half the smallest subnormal
-
-    std::string normalized;
-    normalized.reserve(last - first + 32);
-    normalized += "0.";
-    normalized.append(digits_, first, last - first + 1);
-    normalized += 'e';
-    normalized += std::to_string(scale);
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
-    if (error == std::errc::result_out_of_range) {
-      value = scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return std::copysign(value, sign);
+    const double magnitude =
+        nearest_double(digits_, static_cast<std::int64_t>(integer_count), exponent);
+    return std::copysign(magnitude, negative ? -1.0 : 1.0);
   }
 
   QStringView text_;
@@ -166,18 +181,12 @@ class NumberScanner {
 
 // Nearest double to digits * 10^-places (digits non-negative, as decimal text).
 double decimal_nearest(const std::string &digits, int places) {
-  std::string text = digits + "e" + std::to_string(-places);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    value = places < 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return value;
+  return nearest_double(digits, static_cast<std::int64_t>(digits.size()), -places);
 }
 
 }  // namespace
 
-std::optional<double> parse_number_syntax(const QString &text) {
+std::optional<double> parse_number_syntax(QStringView text) {
   return NumberScanner(text).scan();
 }
 

@@ -19,7 +19,8 @@ using Number = std::variant<mpz_class, double>;
 std::optional<double> parse_entry_number(const QString &text);
 
 // Reads `text` by the number syntax alone: no trimming, no comma replacement.
-std::optional<double> parse_number_syntax(const QString &text);
+// The calculator's literals are read by it too.
+std::optional<double> parse_number_syntax(QStringView text);
 
 // Rounds the exact value of x to n decimal places, ties to even; the zero keeps x's sign.
 double round_places(double x, int n);

@@ -1,5 +1,7 @@
 #include "translator/languages.h"
 
+#include "shell/code_point_order.h"
+
 #include <algorithm>
 
 namespace mirvola {
@@ -152,15 +154,6 @@ QString capitalised(const QString &name) {
   // One code point, which may be a surrogate pair.
   const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
   return name.first(first).toUpper() + name.sliced(first).toLower();
-}
-
-// QString's operator< compares UTF-16 units, which puts characters above the
-// surrogate range before those in it; code points keep Unicode's own order.
-bool code_point_less(const QString &left, const QString &right) {
-  const QList<uint> left_points = left.toUcs4();
-  const QList<uint> right_points = right.toUcs4();
-  return std::lexicographical_compare(left_points.begin(), left_points.end(), right_points.begin(),
-                                      right_points.end());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "translator/translate_protocol.h"
 
+#include "net/service_url.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -9,10 +11,7 @@ namespace mirvola {
 
 TranslateRequest build_translate_request(const QUrl &base, const QString &source,
                                          const QString &target, const QString &text) {
-  QUrl url = base;
-  QString path = base.path();
-  while (path.endsWith(QLatin1Char('/'))) path.chop(1);
-  url.setPath(path + QStringLiteral("/translate_a/single"));
+  QUrl url = service_url(base, "/translate_a/single");
   const QByteArray query = "client=gtx&sl=" + QUrl::toPercentEncoding(source) +
                            "&tl=" + QUrl::toPercentEncoding(target) + "&dt=t";
   url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);

@@ -1,4 +1,5 @@
 #include "calculator/evaluator.h"
+#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,7 @@ std::string describe(const Number &v) {
   return out.str();
 }
 
-testing::AssertionResult same_double(double actual, double expected) {
-  if (std::isnan(expected) && std::isnan(actual)) return testing::AssertionSuccess();
-  if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure()
-         << "got " << std::hexfloat << actual << ", expected " << expected;
-}
+using test_support::same_double;
 
 testing::AssertionResult same_number(const std::optional<Number> &actual,
                                      const Expected &expected) {
@@ -382,39 +376,6 @@ TEST(DoublePower, SpecialCasesComeBeforeThePlatformPower) {
 }
 
 // The exact decimal expansion of k × 2^-n.
-std::string exact_decimal(unsigned long k, unsigned long n) {
-  mpz_class digits;
-  mpz_ui_pow_ui(digits.get_mpz_t(), 5, n);
-  digits *= k;
-  std::string s = digits.get_str();
-  if (s.size() <= n) s.insert(0, n - s.size() + 1, '0');
-  s.insert(s.size() - n, ".");
-  return s;
-}
-
-TEST(DoubleLiteral, LongLiteralsRoundCorrectly) {
-  // Halfway between 0 and the smallest subnormal, and between 1 and its successor:
-  // exact ties go to even, one more digit far beyond the 800th tips them up.
-  const std::string tiny_half = exact_decimal(1, 1075);
-  const std::string one_half_ulp = exact_decimal((1ul << 53) + 1, 53);
-  EXPECT_TRUE(same_double(read_double_literal(tiny_half), 0.0));
-  EXPECT_TRUE(same_double(read_double_literal(tiny_half + "0001"), 5e-324));
-  EXPECT_TRUE(same_double(read_double_literal(one_half_ulp), 1.0));
-  EXPECT_TRUE(same_double(read_double_literal(one_half_ulp + std::string(2000, '0') + "1"),
-                          1.0000000000000002));
-  // Leading zeros shift the scale but not the digits.
-  EXPECT_TRUE(same_double(read_double_literal(std::string(5000, '0') + "1.5"), 1.5));
-  EXPECT_TRUE(same_double(read_double_literal("0." + std::string(400, '0') + "1e401"), 1.0));
-  EXPECT_TRUE(same_double(read_double_literal("1" + std::string(400, '0') + "e-400"), 1.0));
-  EXPECT_TRUE(same_double(read_double_literal("0.0e99999999999999999999"), 0.0));
-  // Giant exponents saturate instead of overflowing.
-  EXPECT_TRUE(same_double(read_double_literal("1e" + std::string(10000, '9')), kInf));
-  EXPECT_TRUE(same_double(read_double_literal("1e-" + std::string(10000, '9')), 0.0));
-  EXPECT_TRUE(same_double(read_double_literal("1.7976931348623158e308"), 1.7976931348623157e308));
-  EXPECT_TRUE(same_double(read_double_literal("1.7976931348623159e308"), kInf));
-  EXPECT_TRUE(same_double(read_double_literal("2.4703282292062328e-324"), 5e-324));
-}
-
 std::string repeated(const std::string &piece, int times) {
   std::string s;
   for (int i = 0; i < times; ++i) s += piece;

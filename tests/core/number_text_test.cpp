@@ -1,4 +1,5 @@
 #include "numbers/number_text.h"
+#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,7 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 
-// Doubles are equal here only when their bits are: -0.0 is not 0.0. All NaNs match.
-testing::AssertionResult same_double(double actual, double expected) {
-  if (std::isnan(expected) && std::isnan(actual)) return testing::AssertionSuccess();
-  if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
-    return testing::AssertionSuccess();
-  }
-  return testing::AssertionFailure()
-         << "got " << number_text(actual).toStdString() << " (" << std::hexfloat << actual
-         << "), expected " << number_text(expected).toStdString() << " (" << expected << ")";
-}
+using test_support::same_double;
 
 QString text_of(const char16_t *utf16) { return QString::fromUtf16(utf16); }
 
@@ -358,6 +350,44 @@ TEST(NumberText, ReadsBackToTheSameBits) {
     ASSERT_TRUE(back.has_value()) << text.toStdString();
     ASSERT_TRUE(same_double(*back, value)) << text.toStdString();
   }
+}
+
+std::string exact_decimal(unsigned long k, unsigned long n) {
+  mpz_class digits;
+  mpz_ui_pow_ui(digits.get_mpz_t(), 5, n);
+  digits *= k;
+  std::string s = digits.get_str();
+  if (s.size() <= n) s.insert(0, n - s.size() + 1, '0');
+  s.insert(s.size() - n, ".");
+  return s;
+}
+
+// The reader behind typed numbers and the calculator's literals alike.
+double read_decimal(const std::string &ascii) {
+  return parse_number_syntax(QString::fromStdString(ascii)).value();
+}
+
+TEST(ParseNumberSyntax, LongLiteralsRoundCorrectly) {
+  // Halfway between 0 and the smallest subnormal, and between 1 and its successor:
+  // exact ties go to even, one more digit far beyond the 800th tips them up.
+  const std::string tiny_half = exact_decimal(1, 1075);
+  const std::string one_half_ulp = exact_decimal((1ul << 53) + 1, 53);
+  EXPECT_TRUE(same_double(read_decimal(tiny_half), 0.0));
+  EXPECT_TRUE(same_double(read_decimal(tiny_half + "0001"), 5e-324));
+  EXPECT_TRUE(same_double(read_decimal(one_half_ulp), 1.0));
+  EXPECT_TRUE(same_double(read_decimal(one_half_ulp + std::string(2000, '0') + "1"),
+                          1.0000000000000002));
+  // Leading zeros shift the scale but not the digits.
+  EXPECT_TRUE(same_double(read_decimal(std::string(5000, '0') + "1.5"), 1.5));
+  EXPECT_TRUE(same_double(read_decimal("0." + std::string(400, '0') + "1e401"), 1.0));
+  EXPECT_TRUE(same_double(read_decimal("1" + std::string(400, '0') + "e-400"), 1.0));
+  EXPECT_TRUE(same_double(read_decimal("0.0e99999999999999999999"), 0.0));
+  // Giant exponents saturate instead of overflowing.
+  EXPECT_TRUE(same_double(read_decimal("1e" + std::string(10000, '9')), kInf));
+  EXPECT_TRUE(same_double(read_decimal("1e-" + std::string(10000, '9')), 0.0));
+  EXPECT_TRUE(same_double(read_decimal("1.7976931348623158e308"), 1.7976931348623157e308));
+  EXPECT_TRUE(same_double(read_decimal("1.7976931348623159e308"), kInf));
+  EXPECT_TRUE(same_double(read_decimal("2.4703282292062328e-324"), 5e-324));
 }
 
 }  // namespace

@@ -70,158 +70,30 @@ class Calculator : public testing::Test {
   std::unique_ptr<Mirvola> window;
 };
 
-TEST_F(Calculator, EqualsOnAnIncompleteTextShowsTheErrorAndKeepsTheHistory) {
-  for (const QString &keys : {u""_s, u"-"_s, u"."_s, u"5+"_s, u"..."_s, u"5×÷2"_s}) {
-    press(u"C"_s + keys + u"="_s);
-    EXPECT_EQ(display(), u"Error"_s) << keys.toStdString();
-    EXPECT_EQ(window->current, u"Error"_s);
-  }
-  EXPECT_TRUE(window->history_lines.isEmpty());
-  EXPECT_EQ(history_box(), u""_s);
-}
-
-struct Session {
-  const char16_t *keys;
-  const char16_t *display;
-  QStringList history;
-};
-
-TEST_F(Calculator, EvaluationsFillTheDisplayAndTheHistory) {
-  const Session sessions[] = {
-      {u"2×3=", u"6", {u"2×3 = 6"_s}},
-      {u"2×3==", u"6", {u"2×3 = 6"_s, u"6 = 6"_s}},
-      {u"1÷3=", u"0.3333333333333333", {u"1÷3 = 0.3333333333333333"_s}},
-      {u"5-5=5", u"05", {u"5-5 = 0"_s}},
-      {u"5-5=5=", u"Error", {u"5-5 = 0"_s}},
-      {u"2××10=", u"1024", {u"2××10 = 1024"_s}},
-      {u"5=", u"5", {u"5 = 5"_s}},
-      {u"6×6=5", u"365", {u"6×6 = 36"_s}},
-      {u"+=5", u"Error5", {}},
-      {u"0.1+0.2=", u"0.30000000000000004", {u"0.1+0.2 = 0.30000000000000004"_s}},
-  };
-  for (const Session &session : sessions) {
-    window->history_lines.clear();
-    window->history_text->clear();
-    press(u"C"_s + QString::fromUtf16(session.keys));
-    EXPECT_EQ(display(), QString::fromUtf16(session.display))
-        << QString::fromUtf16(session.keys).toStdString();
-    EXPECT_EQ(window->history_lines, session.history)
-        << QString::fromUtf16(session.keys).toStdString();
-    QString box;
-    for (const QString &line : session.history) box += line + u'\n';
-    EXPECT_EQ(history_box(), box);
-  }
-}
-
-TEST_F(Calculator, PercentDividesANumberByAHundredAndLeavesOtherTextAlone) {
-  struct Case {
-    const char16_t *keys;
-    const char16_t *display;
-  };
-  const QString big_double = u"1"_s + QString(200, u'0') + u".0"_s;
-  const QString not_a_number =
-      big_double + u"×"_s + big_double + u"-"_s + big_double + u"×"_s + big_double;
-  const Case cases[] = {
-      {u"50%", u"0.5"},
-      {u"50%%", u"0.005"},
-      {u"5%", u"0.05"},
-      {u"05%", u"0.05"},
-      {u"+5%", u"0.05"},
-      {u"-7%", u"-0.07"},
-      {u"100%", u"1.0"},
-      {u"0%", u"0.0"},
-      {u"-0%", u"-0.0"},
-      {u"0.07%", u"0.0007000000000000001"},
-      {u"0.001%", u"1e-05"},
-      {u"0.001%%", u"1.0000000000000001e-07"},
-      {u"10000000000000000×1.0=%", u"100000000000000.0"},
-      {u"12345678901234567890%", u"1.2345678901234566e+17"},
-      {u"5.%", u"0.05"},
-      {u".5%", u"0.005"},
-      // Left alone, silently.
-      {u"%", u""},
-      {u".%", u"."},
-      {u"-%", u"-"},
-      {u"5+5%", u"5+5"},
-      {u"--5%", u"--5"},
-      {u"+=%", u"Error"},
-  };
-  for (const Case &c : cases) {
-    press(u"C"_s + QString::fromUtf16(c.keys));
-    EXPECT_EQ(display(), QString::fromUtf16(c.display)) << QString::fromUtf16(c.keys).toStdString();
-  }
-  EXPECT_EQ(window->history_lines.size(), 1) << "only the \"=\" above writes a line";
-
-  // A 401-digit integer is beyond the doubles: "%" gives infinity, which it then keeps;
-  // "=" on a result that is not a number fails.
-  press(u"C10××400="_s);
-  EXPECT_EQ(display(), u"1"_s + QString(400, u'0'));
-  press(u"%"_s);
-  EXPECT_EQ(display(), u"inf"_s);
-  press(u"%"_s);
-  EXPECT_EQ(display(), u"inf"_s);
-  press(u"="_s);
-  EXPECT_EQ(display(), u"Error"_s);
-  press(u"C0-10××400=%%"_s);
-  EXPECT_EQ(display(), u"-inf"_s);
-  press(u"="_s);
-  EXPECT_EQ(display(), u"Error"_s);
-  press(u"C"_s + not_a_number + u"="_s);
-  EXPECT_EQ(display(), u"nan"_s);
-  press(u"%"_s);
-  EXPECT_EQ(display(), u"nan"_s);
-  press(u"="_s);
-  EXPECT_EQ(display(), u"Error"_s);
-}
-
-TEST_F(Calculator, BackspaceRemovesTheLastCharacter) {
-  press(u"+=←"_s);
-  EXPECT_EQ(display(), u"Erro"_s);
-  press(u"C←"_s);
+// Every key reaches its effect, and "=" writes the display, the history list
+// and the history box alike; what each key does is decided and tested in the core.
+TEST_F(Calculator, EveryKeyIsWiredToItsEffect) {
+  press(u"C789÷4×5-6+1.2="_s);
+  EXPECT_EQ(display(), u"981.45"_s);
+  EXPECT_EQ(window->current, u"981.45"_s);
+  EXPECT_EQ(window->history_lines, QStringList{u"789÷4×5-6+1.2 = 981.45"_s});
+  EXPECT_EQ(history_box(), u"789÷4×5-6+1.2 = 981.45\n"_s);
+  press(u"←%"_s);
+  EXPECT_EQ(display(), u"9.814"_s);
+  press(u"×3="_s);
+  EXPECT_EQ(history_box(), u"789÷4×5-6+1.2 = 981.45\n9.814×3 = 29.442\n"_s);
+  press(u"0C"_s);
   EXPECT_EQ(display(), u""_s);
-  press(u"10000000000000000×1.0="_s);
-  EXPECT_EQ(display(), u"1e+16"_s);
-  press(u"←"_s);
-  EXPECT_EQ(display(), u"1e+1"_s);
-  press(u"="_s);
-  EXPECT_EQ(display(), u"10.0"_s);
-  EXPECT_EQ(window->history_lines.last(), u"1e+1 = 10.0"_s);
-
-  // A character beyond the 16-bit range goes as a whole.
-  window->current = u"5\U0001D7D8"_s;
-  press(u"←"_s);
-  EXPECT_EQ(window->current, u"5"_s);
-  window->current = u"错误"_s;
-  press(u"←"_s);
-  EXPECT_EQ(window->current, u"错"_s);
+  press(u"+="_s);
+  EXPECT_EQ(display(), u"Error"_s) << "the current language's error text";
+  EXPECT_EQ(window->history_lines.size(), 2);
 }
 
-TEST_F(Calculator, ClearEmptiesTheBufferAndKeepsTheHistory) {
-  press(u"2×3=7"_s);
-  press(u"C"_s);
-  EXPECT_EQ(display(), u""_s);
-  EXPECT_EQ(window->current, u""_s);
-  EXPECT_EQ(window->history_lines, QStringList{u"2×3 = 6"_s});
-  EXPECT_EQ(history_box(), u"2×3 = 6\n"_s);
-}
-
-TEST_F(Calculator, TheDisplayShowsStarAndSlashAsTheKeypadSigns) {
-  window->current = u"2*3/4"_s;
-  press(u"%"_s);
-  EXPECT_EQ(window->current, u"2*3/4"_s);
-  EXPECT_EQ(display(), u"2×3÷4"_s);
-  press(u"="_s);
-  EXPECT_EQ(display(), u"1.5"_s);
-  EXPECT_EQ(window->history_lines.last(), u"2*3/4 = 1.5"_s);
-}
-
-TEST_F(Calculator, TheDisplayShowsALongBufferWhole) {
-  window->current = u"1+"_s.repeated(20'000);
+TEST_F(Calculator, TheDisplayShowsTheBufferWithKeypadSignsAndWhole) {
+  window->current = u"2*3/4"_s + u"+1"_s.repeated(20'000);
   press(u"1"_s);
-  EXPECT_EQ(display().size(), 40'001);
-  EXPECT_EQ(display(), window->current);
-  press(u"="_s);
-  EXPECT_EQ(display(), u"20001"_s);
+  EXPECT_EQ(display().size(), window->current.size());
+  EXPECT_TRUE(display().startsWith(u"2×3÷4+1+1"_s));
 }
 
 TEST_F(Calculator, TypingOnTheKeyboardChangesNothing) {

@@ -1,0 +1,57 @@
+#include "calculator/calculator_session.h"
+
+#include "calculator/evaluator.h"
+#include "numbers/number_text.h"
+
+namespace mirvola {
+
+namespace {
+
+// The last code point of `text` removed; a surrogate pair goes as a whole.
+QString without_last_character(QString text) {
+  if (text.isEmpty()) return text;
+  const qsizetype n = text.size();
+  const bool pair = n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate();
+  text.chop(pair ? 2 : 1);
+  return text;
+}
+
+KeyEffect evaluate(const QString &buffer, const QString &error_text) {
+  const auto result = evaluate_expression(buffer);
+  const QString result_text = result ? number_text(*result) : QString();
+  if (result_text.isEmpty()) return {error_text, std::nullopt, {}};
+  return {result_text, buffer + QStringLiteral(" = ") + result_text, {}};
+}
+
+// "%" divides a buffer that reads as one number by a hundred, else does nothing.
+QString percent_of(const QString &buffer) {
+  if (const auto number = parse_number_syntax(buffer)) return number_text(*number / 100.0);
+  return buffer;
+}
+
+}  // namespace
+
+KeyEffect press_key(const QString &buffer, const QString &key, const QString &error_text) {
+  KeyEffect effect;
+  if (key == u"C") {
+    effect.buffer.clear();
+  } else if (key == u"\u2190") {
+    effect.buffer = without_last_character(buffer);
+  } else if (key == u"=") {
+    effect = evaluate(buffer, error_text);
+  } else if (key == u"%") {
+    effect.buffer = percent_of(buffer);
+  } else {
+    effect.buffer = buffer + key;
+  }
+  effect.shown = display_text(effect.buffer);
+  return effect;
+}
+
+QString display_text(const QString &buffer) {
+  QString shown = buffer;
+  shown.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
+  return shown;
+}
+
+}  // namespace mirvola

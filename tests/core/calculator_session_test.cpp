@@ -1,0 +1,159 @@
+// What each keypad key does to the expression buffer, the history and the
+// display, key sequence by key sequence.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "calculator/calculator_session.h"
+#include "support/qt_printing.h"
+
+using namespace Qt::StringLiterals;
+
+namespace mirvola {
+namespace {
+
+// A calculator as the window keeps it: the buffer, the history and the display.
+struct Session {
+  QString buffer;
+  QStringList history;
+  QString shown;
+
+  // Presses one key per character of `keys`; every caption is one character.
+  Session &press(const QString &keys) {
+    for (QChar caption : keys) {
+      const KeyEffect effect = press_key(buffer, QString(caption), u"Error"_s);
+      buffer = effect.buffer;
+      if (effect.history_line) history << *effect.history_line;
+      shown = effect.shown;
+    }
+    return *this;
+  }
+};
+
+TEST(CalculatorSession, EqualsOnAnIncompleteTextShowsTheErrorAndWritesNoHistory) {
+  for (const QString &keys : {u""_s, u"-"_s, u"."_s, u"5+"_s, u"..."_s, u"5×÷2"_s}) {
+    Session session;
+    session.press(keys + u"="_s);
+    EXPECT_EQ(session.shown, u"Error"_s) << keys.toStdString();
+    EXPECT_EQ(session.buffer, u"Error"_s);
+    EXPECT_TRUE(session.history.isEmpty());
+  }
+  // The error text is the caller's, in whatever language it gives.
+  const KeyEffect german = press_key(u"5+"_s, u"="_s, u"Fehler"_s);
+  EXPECT_EQ(german.buffer, u"Fehler"_s);
+  EXPECT_EQ(german.shown, u"Fehler"_s);
+}
+
+TEST(CalculatorSession, EvaluationsFillTheDisplayAndTheHistory) {
+  struct Case {
+    const char16_t *keys;
+    const char16_t *shown;
+    QStringList history;
+  };
+  const Case cases[] = {
+      {u"2×3=", u"6", {u"2×3 = 6"_s}},
+      {u"2×3==", u"6", {u"2×3 = 6"_s, u"6 = 6"_s}},
+      {u"1÷3=", u"0.3333333333333333", {u"1÷3 = 0.3333333333333333"_s}},
+      {u"5-5=5", u"05", {u"5-5 = 0"_s}},
+      {u"5-5=5=", u"Error", {u"5-5 = 0"_s}},
+      {u"2××10=", u"1024", {u"2××10 = 1024"_s}},
+      {u"5=", u"5", {u"5 = 5"_s}},
+      {u"6×6=5", u"365", {u"6×6 = 36"_s}},
+      {u"+=5", u"Error5", {}},
+      {u"0.1+0.2=", u"0.30000000000000004", {u"0.1+0.2 = 0.30000000000000004"_s}},
+      {u"2×3=7C", u"", {u"2×3 = 6"_s}},
+  };
+  for (const Case &c : cases) {
+    Session session;
+    session.press(QString::fromUtf16(c.keys));
+    EXPECT_EQ(session.shown, QString::fromUtf16(c.shown)) << QString::fromUtf16(c.keys).toStdString();
+    EXPECT_EQ(session.history, c.history) << QString::fromUtf16(c.keys).toStdString();
+  }
+}
+
+TEST(CalculatorSession, PercentDividesANumberByAHundredAndLeavesOtherTextAlone) {
+  struct Case {
+    const char16_t *keys;
+    const char16_t *shown;
+  };
+  const Case cases[] = {
+      {u"50%", u"0.5"},
+      {u"50%%", u"0.005"},
+      {u"5%", u"0.05"},
+      {u"05%", u"0.05"},
+      {u"+5%", u"0.05"},
+      {u"-7%", u"-0.07"},
+      {u"100%", u"1.0"},
+      {u"0%", u"0.0"},
+      {u"-0%", u"-0.0"},
+      {u"0.07%", u"0.0007000000000000001"},
+      {u"0.001%", u"1e-05"},
+      {u"0.001%%", u"1.0000000000000001e-07"},
+      {u"10000000000000000×1.0=%", u"100000000000000.0"},
+      {u"12345678901234567890%", u"1.2345678901234566e+17"},
+      {u"5.%", u"0.05"},
+      {u".5%", u"0.005"},
+      // Left alone, silently.
+      {u"%", u""},
+      {u".%", u"."},
+      {u"-%", u"-"},
+      {u"5+5%", u"5+5"},
+      {u"--5%", u"--5"},
+      {u"+=%", u"Error"},
+      // A 401-digit integer is beyond the doubles: "%" gives infinity, which it
+      // then keeps; "=" on a result that is not a number fails.
+      {u"10××400=%", u"inf"},
+      {u"10××400=%%", u"inf"},
+      {u"10××400=%=", u"Error"},
+      {u"0-10××400=%%", u"-inf"},
+      {u"0-10××400=%%=", u"Error"},
+  };
+  for (const Case &c : cases) {
+    Session session;
+    session.press(QString::fromUtf16(c.keys));
+    EXPECT_EQ(session.shown, QString::fromUtf16(c.shown)) << QString::fromUtf16(c.keys).toStdString();
+  }
+
+  const QString big_double = u"1"_s + QString(200, u'0') + u".0"_s;
+  Session nan_session;
+  nan_session.press(big_double + u"×"_s + big_double + u"-"_s + big_double + u"×"_s + big_double +
+                    u"="_s);
+  EXPECT_EQ(nan_session.shown, u"nan"_s);
+  EXPECT_EQ(nan_session.press(u"%"_s).shown, u"nan"_s);
+  EXPECT_EQ(nan_session.press(u"="_s).shown, u"Error"_s);
+  EXPECT_EQ(nan_session.history.size(), 1) << "a failed \"=\" writes no line";
+}
+
+TEST(CalculatorSession, BackspaceRemovesTheLastCharacter) {
+  Session session;
+  EXPECT_EQ(session.press(u"+=←"_s).shown, u"Erro"_s);
+  EXPECT_EQ(session.press(u"C←"_s).shown, u""_s);
+  EXPECT_EQ(session.press(u"10000000000000000×1.0="_s).shown, u"1e+16"_s);
+  EXPECT_EQ(session.press(u"←"_s).shown, u"1e+1"_s);
+  EXPECT_EQ(session.press(u"="_s).shown, u"10.0"_s);
+  EXPECT_EQ(session.history.last(), u"1e+1 = 10.0"_s);
+
+  // A character beyond the 16-bit range goes as a whole.
+  EXPECT_EQ(press_key(u"5\U0001D7D8"_s, u"←"_s, u"Error"_s).buffer, u"5"_s);
+  EXPECT_EQ(press_key(u"错误"_s, u"←"_s, u"Error"_s).buffer, u"错"_s);
+}
+
+TEST(CalculatorSession, TheDisplayShowsStarAndSlashAsTheKeypadSigns) {
+  Session session{u"2*3/4"_s, {}, {}};
+  session.press(u"%"_s);
+  EXPECT_EQ(session.buffer, u"2*3/4"_s);
+  EXPECT_EQ(session.shown, u"2×3÷4"_s);
+  session.press(u"="_s);
+  EXPECT_EQ(session.shown, u"1.5"_s);
+  EXPECT_EQ(session.history.last(), u"2*3/4 = 1.5"_s);
+}
+
+TEST(CalculatorSession, ALongBufferIsShownWholeAndEvaluates) {
+  Session session{u"1+"_s.repeated(20'000), {}, {}};
+  EXPECT_EQ(session.press(u"1"_s).shown.size(), 40'001);
+  EXPECT_EQ(session.press(u"="_s).shown, u"20001"_s);
+}
+
+}  // namespace
+}  // namespace mirvola
