@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <stdexcept>
 
 #include "numbers/number_text.h"
 
@@ -83,61 +84,33 @@ const QStringList &data_size_labels() {
   return labels;
 }
 
-const QStringList &weight_short_units() {
-  static const QStringList units{"mg", "g", "kg", "t", "kt", "Mt"};
-  return units;
+const std::vector<UnitConverter> &unit_converters() {
+  // A year of 365.25 days, a month of a twelfth of 365.2425 days.
+  static const std::vector<UnitConverter> converters{
+      {QStringLiteral("data_size"), data_size_labels(), powers_of_1024(9), nullptr, kScalePlaces,
+       0, 3, true},
+      {QStringLiteral("weight"), {"mg", "g", "kg", "t", "kt", "Mt"},
+       {0.001, 1.0, 1e3, 1e6, 1e9, 1e12}, nullptr, kScalePlaces, 2, 3, false},
+      {QStringLiteral("length"), {"mm", "cm", "dm", "m", "km"}, powers_of_ten({-3, -2, -1, 0, 3}),
+       nullptr, kScalePlaces, 3, 4, false},
+      {QStringLiteral("volume"), {"ml", "l", "hl", QStringLiteral("m³")},
+       {0.001, 1.0, 100.0, 1000.0}, nullptr, kScalePlaces, 1, 3, false},
+      {QStringLiteral("time"), {"ms", "s", "min", "h", "d", "week", "month", "year"},
+       {0.001, 1.0, 60.0, 3600.0, 86400.0, 604800.0, 2629746.0, 31557600.0}, nullptr,
+       kScalePlaces, 1, 3, false},
+      {QStringLiteral("temperature"), {QStringLiteral("°C"), QStringLiteral("°F"), "K"}, {},
+       &temperature_through_celsius, kFormulaPlaces, 0, 1, false},
+      {QStringLiteral("speed"), {"km/h", "m/s", "mph", "knots"}, {},
+       &speed_through_metres_per_second, kFormulaPlaces, 0, 1, false},
+  };
+  return converters;
 }
 
-const QStringList &length_short_units() {
-  static const QStringList units{"mm", "cm", "dm", "m", "km"};
-  return units;
-}
-
-const QStringList &volume_short_units() {
-  static const QStringList units{"ml", "l", "hl", QStringLiteral("m³")};
-  return units;
-}
-
-const QStringList &time_short_units() {
-  static const QStringList units{"ms", "s", "min", "h", "d", "week", "month", "year"};
-  return units;
-}
-
-const QStringList &temperature_short_units() {
-  static const QStringList units{QStringLiteral("°C"), QStringLiteral("°F"), "K"};
-  return units;
-}
-
-const QStringList &speed_short_units() {
-  static const QStringList units{"km/h", "m/s", "mph", "knots"};
-  return units;
-}
-
-const std::vector<double> &data_size_factors() {
-  static const std::vector<double> factors = powers_of_1024(9);
-  return factors;
-}
-
-const std::vector<double> &weight_factors() {
-  static const std::vector<double> factors{0.001, 1.0, 1e3, 1e6, 1e9, 1e12};
-  return factors;
-}
-
-const std::vector<double> &length_factors() {
-  static const std::vector<double> factors = powers_of_ten({-3, -2, -1, 0, 3});
-  return factors;
-}
-
-const std::vector<double> &volume_factors() {
-  static const std::vector<double> factors{0.001, 1.0, 100.0, 1000.0};
-  return factors;
-}
-
-// A year of 365.25 days, a month of a twelfth of 365.2425 days.
-const std::vector<double> &time_factors() {
-  static const std::vector<double> factors{0.001,   1.0,      60.0,      3600.0,
-                                           86400.0, 604800.0, 2629746.0, 31557600.0};
-  return factors;
+const UnitConverter &unit_converter(const QString &key) {
+  for (const UnitConverter &converter : unit_converters()) {
+    if (converter.key == key) return converter;
+  }
+  throw std::out_of_range("no unit converter " + key.toStdString());
 }
 
 std::optional<qsizetype> label_position(const QStringList &labels, const QString &text) {
@@ -151,16 +124,8 @@ double through_base_unit(double value, double from_factor, double to_factor) {
   return base / to_factor;
 }
 
-double convert_by_factors(double value, double from_factor, double to_factor) {
-  return round_places(through_base_unit(value, from_factor, to_factor), kScalePlaces);
-}
-
 double temperature_through_celsius(double value, const QString &from_unit, const QString &to_unit) {
   return through_formulas(temperature_formulas(), value, from_unit, to_unit);
-}
-
-double convert_temperature_units(double value, const QString &from_unit, const QString &to_unit) {
-  return round_places(temperature_through_celsius(value, from_unit, to_unit), kFormulaPlaces);
 }
 
 double speed_through_metres_per_second(double value, const QString &from_unit,
@@ -168,8 +133,29 @@ double speed_through_metres_per_second(double value, const QString &from_unit,
   return through_formulas(speed_formulas(), value, from_unit, to_unit);
 }
 
-double convert_speed_units(double value, const QString &from_unit, const QString &to_unit) {
-  return round_places(speed_through_metres_per_second(value, from_unit, to_unit), kFormulaPlaces);
+double convert_units(const UnitConverter &converter, double value, qsizetype from, qsizetype to) {
+  const double unrounded =
+      converter.factors.empty()
+          ? converter.through_base(value, converter.short_units.at(from),
+                                   converter.short_units.at(to))
+          : through_base_unit(value, converter.factors.at(from), converter.factors.at(to));
+  return round_places(unrounded, converter.places);
+}
+
+QString result_line(const QString &result_word, double shown, const QString &unit) {
+  return result_word + QLatin1Char(' ') + number_text(shown) + QLatin1Char(' ') + unit;
+}
+
+std::optional<QString> conversion_line(const UnitConverter &converter, const QStringList &labels,
+                                       const QString &value_text, const QString &from_label,
+                                       const QString &to_label, const QString &result_word) {
+  const std::optional<double> value = parse_entry_number(value_text);
+  const auto from = label_position(labels, from_label);
+  const auto to = label_position(labels, to_label);
+  const qsizetype unit_count = converter.short_units.size();
+  if (!value || !from || !to || *from >= unit_count || *to >= unit_count) return std::nullopt;
+  return result_line(result_word, convert_units(converter, *value, *from, *to),
+                     converter.short_units.at(*to));
 }
 
 }  // namespace mirvola

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "converters/unit_tables.h"
+#include "shell/text_table.h"
 #include "support/qt_printing.h"
 
 
@@ -19,29 +21,55 @@ qsizetype position(const QStringList &labels, const QString &label) {
   return found.value_or(-1);
 }
 
+const UnitConverter &converter(const char *key) { return unit_converter(QString::fromLatin1(key)); }
+
+// The unit at `unit` of a converter: its short unit, or a data-size label.
+qsizetype unit_at(const UnitConverter &c, const char *unit) {
+  return position(c.short_units, QString::fromUtf8(unit));
+}
+
 TEST(UnitTables, DataSizeLabelsAreCyrillicWithPowersOf1024) {
   const QStringList expected{"Б", "КБ", "МБ", "ГБ", "ТБ", "ПБ", "ЭБ", "ЗБ", "ЙБ"};
   EXPECT_EQ(data_size_labels(), expected);
   EXPECT_EQ(data_size_labels().at(0).at(0).unicode(), 0x0411);  // not a Latin look-alike
-  ASSERT_EQ(data_size_factors().size(), 9u);
-  EXPECT_EQ(data_size_factors()[1], 1024.0);
-  EXPECT_EQ(data_size_factors()[4], 1099511627776.0);
-  EXPECT_EQ(data_size_factors()[8], 1208925819614629174706176.0);
+  const UnitConverter &size = converter("data_size");
+  EXPECT_EQ(size.short_units, data_size_labels());
+  ASSERT_EQ(size.factors.size(), 9u);
+  for (std::size_t i = 1; i < size.factors.size(); ++i) {
+    EXPECT_EQ(size.factors[i], size.factors[i - 1] * 1024.0) << i;
+  }
+  EXPECT_EQ(size.factors[8], 1208925819614629174706176.0);
 }
 
-TEST(UnitTables, ShortUnitsMatchTheirFactorsInCountAndOrder) {
-  EXPECT_EQ(weight_short_units(), (QStringList{"mg", "g", "kg", "t", "kt", "Mt"}));
-  EXPECT_EQ(weight_factors(), (std::vector<double>{0.001, 1, 1e3, 1e6, 1e9, 1e12}));
-  EXPECT_EQ(length_short_units(), (QStringList{"mm", "cm", "dm", "m", "km"}));
-  EXPECT_EQ(length_factors(), (std::vector<double>{0.001, 0.01, 0.1, 1, 1000}));
-  EXPECT_EQ(volume_short_units(), (QStringList{"ml", "l", "hl", QString::fromUtf8("m\u00b3")}));
-  EXPECT_EQ(volume_factors(), (std::vector<double>{0.001, 1, 100, 1000}));
-  EXPECT_EQ(time_short_units(), (QStringList{"ms", "s", "min", "h", "d", "week", "month", "year"}));
-  EXPECT_EQ(time_factors(),
-            (std::vector<double>{0.001, 1, 60, 3600, 86400, 604800, 2629746, 31557600}));
-  EXPECT_EQ(temperature_short_units(),
-            (QStringList{QString::fromUtf8("\u00b0C"), QString::fromUtf8("\u00b0F"), "K"}));
-  EXPECT_EQ(speed_short_units(), (QStringList{"km/h", "m/s", "mph", "knots"}));
+// Every unit has a label in every language, a short unit and a factor or a
+// formula, all by the same position; the default choices are among them.
+TEST(UnitTables, EveryConverterHasOneLabelShortUnitAndFactorPerUnit) {
+  const TextTable table = build_text_table();
+  const TabNames &tabs = std::get<TabNames>(text_entry(table, "en", "tabs"));
+  ASSERT_EQ(unit_converters().size(), 7u);
+  for (const UnitConverter &c : unit_converters()) {
+    SCOPED_TRACE(c.key.toStdString());
+    EXPECT_NO_THROW(tab_name(tabs, c.key)) << "a converter is a tab";
+    const qsizetype units = c.short_units.size();
+    EXPECT_GE(units, 2);
+    QStringList distinct = c.short_units;
+    EXPECT_EQ(distinct.removeDuplicates(), 0) << "one position per unit";
+    if (c.factors.empty()) {
+      EXPECT_NE(c.through_base, nullptr);
+      EXPECT_EQ(c.places, 4);
+    } else {
+      EXPECT_EQ(static_cast<qsizetype>(c.factors.size()), units);
+      EXPECT_TRUE(std::is_sorted(c.factors.begin(), c.factors.end())) << "smallest unit first";
+      EXPECT_EQ(c.places, 6);
+    }
+    EXPECT_TRUE(c.initial_from >= 0 && c.initial_from < units);
+    EXPECT_TRUE(c.initial_to >= 0 && c.initial_to < units);
+    if (c.fixed_labels) continue;
+    for (const auto &[language, entry] : table) {
+      const auto &labels = unit_labels(std::get<UnitLists>(text_entry(table, language, "units")), c.key);
+      EXPECT_EQ(labels.size(), units) << language.toStdString();
+    }
+  }
 }
 
 TEST(LabelPosition, MatchesWholeTextExactlyAndTakesTheFirst) {
@@ -58,25 +86,21 @@ TEST(LabelPosition, MatchesWholeTextExactlyAndTakesTheFirst) {
 
 // Multiply first, divide second, no ratio: these are the bits that shows.
 TEST(ThroughBaseUnit, KeepsTheOrderOfOperations) {
-  const auto &m = length_factors();
-  const QStringList &units = length_short_units();
-  EXPECT_EQ(through_base_unit(7, m[position(units, "cm")], m[position(units, "km")]),
-            7.000000000000001e-05);
-  EXPECT_EQ(through_base_unit(0.7, m[position(units, "dm")], m[position(units, "mm")]),
-            69.99999999999999);
-  EXPECT_EQ(through_base_unit(3, m[position(units, "dm")], m[position(units, "cm")]),
-            30.000000000000004);
+  const UnitConverter &length = converter("length");
+  const auto factor = [&](const char *unit) { return length.factors.at(unit_at(length, unit)); };
+  EXPECT_EQ(through_base_unit(7, factor("cm"), factor("km")), 7.000000000000001e-05);
+  EXPECT_EQ(through_base_unit(0.7, factor("dm"), factor("mm")), 69.99999999999999);
+  EXPECT_EQ(through_base_unit(3, factor("dm"), factor("cm")), 30.000000000000004);
   // The product overflows although the quotient would fit.
-  EXPECT_EQ(through_base_unit(1e290, data_size_factors()[8], data_size_factors()[7]),
-            std::numeric_limits<double>::infinity());
+  const std::vector<double> &bytes = converter("data_size").factors;
+  EXPECT_EQ(through_base_unit(1e290, bytes[8], bytes[7]), std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(through_base_unit(NAN, 1, 1024)));
 }
 
 struct ScaleCase {
   const char *name;
   double value;
-  const std::vector<double> &factors;
-  const QStringList &units;
+  const char *converter;
   const char *from;
   const char *to;
   double shown;
@@ -91,55 +115,37 @@ class ConvertByFactors : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ConvertByFactors, RoundsToSixPlaces) {
   const ScaleCase &c = GetParam();
-  const double from = c.factors.at(position(c.units, QString::fromUtf8(c.from)));
-  const double to = c.factors.at(position(c.units, QString::fromUtf8(c.to)));
-  const double shown = convert_by_factors(c.value, from, to);
+  const UnitConverter &units = converter(c.converter);
+  const double shown = convert_units(units, c.value, unit_at(units, c.from), unit_at(units, c.to));
   EXPECT_EQ(shown, c.shown);
   EXPECT_EQ(std::signbit(shown), std::signbit(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Units, ConvertByFactors,
-    ::testing::Values(ScaleCase{"one_gibibyte", 1073741824, data_size_factors(), data_size_labels(),
-                                "Б", "ГБ", 1.0},
-                      ScaleCase{"one_byte_rounds_to_zero", 1, data_size_factors(),
-                                data_size_labels(), "Б", "ГБ", 0.0},
-                      ScaleCase{"negative_byte_keeps_sign", -1, data_size_factors(),
-                                data_size_labels(), "Б", "ГБ", -0.0},
-                      ScaleCase{"five_hundred_megabytes", 500, data_size_factors(),
-                                data_size_labels(), "МБ", "ГБ", 0.488281},
-                      ScaleCase{"yottabyte_in_bytes", 1, data_size_factors(), data_size_labels(),
-                                "ЙБ", "Б", 1.2089258196146292e+24},
-                      ScaleCase{"kilograms_to_tons", 12.5, weight_factors(), weight_short_units(),
-                                "kg", "t", 0.0125},
-                      ScaleCase{"megaton_in_milligrams", 10, weight_factors(), weight_short_units(),
-                                "Mt", "mg", 1e16},
-                      ScaleCase{"milligrams_to_kilograms", 1234567, weight_factors(),
-                                weight_short_units(), "mg", "kg", 1.234567},
-                      ScaleCase{"centimetres_to_kilometres", 7, length_factors(),
-                                length_short_units(), "cm", "km", 7e-05},
-                      ScaleCase{"decimetres_to_millimetres", 0.7, length_factors(),
-                                length_short_units(), "dm", "mm", 70.0},
-                      ScaleCase{"millilitres_to_hectolitres", 3, volume_factors(),
-                                volume_short_units(), "ml", "hl", 3e-05},
-                      ScaleCase{"litres_to_cubic_metres", 1500, volume_factors(),
-                                volume_short_units(), "l", "m³", 1.5},
-                      ScaleCase{"minutes_to_hours", 100, time_factors(), time_short_units(), "min",
-                                "h", 1.666667},
-                      ScaleCase{"year_in_months", 1, time_factors(), time_short_units(), "year",
-                                "month", 12.000246},
-                      ScaleCase{"twelve_months_in_years", 12, time_factors(), time_short_units(),
-                                "month", "year", 0.999979},
-                      ScaleCase{"month_in_days", 1, time_factors(), time_short_units(), "month",
-                                "d", 30.436875},
-                      ScaleCase{"year_in_milliseconds", 1, time_factors(), time_short_units(),
-                                "year", "ms", 31557600000.0}),
+    ::testing::Values(ScaleCase{"one_gibibyte", 1073741824, "data_size", "Б", "ГБ", 1.0},
+                      ScaleCase{"one_byte_rounds_to_zero", 1, "data_size", "Б", "ГБ", 0.0},
+                      ScaleCase{"negative_byte_keeps_sign", -1, "data_size", "Б", "ГБ", -0.0},
+                      ScaleCase{"five_hundred_megabytes", 500, "data_size", "МБ", "ГБ", 0.488281},
+                      ScaleCase{"yottabyte_in_bytes", 1, "data_size", "ЙБ", "Б",
+                                1.2089258196146292e+24},
+                      ScaleCase{"kilograms_to_tons", 12.5, "weight", "kg", "t", 0.0125},
+                      ScaleCase{"megaton_in_milligrams", 10, "weight", "Mt", "mg", 1e16},
+                      ScaleCase{"milligrams_to_kilograms", 1234567, "weight", "mg", "kg", 1.234567},
+                      ScaleCase{"centimetres_to_kilometres", 7, "length", "cm", "km", 7e-05},
+                      ScaleCase{"decimetres_to_millimetres", 0.7, "length", "dm", "mm", 70.0},
+                      ScaleCase{"millilitres_to_hectolitres", 3, "volume", "ml", "hl", 3e-05},
+                      ScaleCase{"litres_to_cubic_metres", 1500, "volume", "l", "m³", 1.5},
+                      ScaleCase{"minutes_to_hours", 100, "time", "min", "h", 1.666667},
+                      ScaleCase{"year_in_months", 1, "time", "year", "month", 12.000246},
+                      ScaleCase{"twelve_months_in_years", 12, "time", "month", "year", 0.999979},
+                      ScaleCase{"month_in_days", 1, "time", "month", "d", 30.436875},
+                      ScaleCase{"year_in_milliseconds", 1, "time", "year", "ms", 31557600000.0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FormulaCase {
   const char *name;
-  double (*through_base)(double, const QString &, const QString &);
-  double (*convert)(double, const QString &, const QString &);
+  const char *converter;
   double value;
   const char *from;
   const char *to;
@@ -155,49 +161,196 @@ class FormulaConversion : public ::testing::TestWithParam<FormulaCase> {};
 
 TEST_P(FormulaConversion, FollowsTheFormulaThenRoundsToFourPlaces) {
   const FormulaCase &c = GetParam();
+  const UnitConverter &units = converter(c.converter);
   const QString from = QString::fromUtf8(c.from);
   const QString to = QString::fromUtf8(c.to);
-  EXPECT_EQ(c.through_base(c.value, from, to), c.unrounded);
-  EXPECT_EQ(c.convert(c.value, from, to), c.shown);
+  EXPECT_EQ(units.through_base(c.value, from, to), c.unrounded);
+  // A form only offers the converter's own units; others reach the formula alone.
+  const auto from_position = label_position(units.short_units, from);
+  const auto to_position = label_position(units.short_units, to);
+  if (from_position && to_position) {
+    EXPECT_EQ(convert_units(units, c.value, *from_position, *to_position), c.shown);
+  }
 }
-
-constexpr auto kTemperature = &temperature_through_celsius;
-constexpr auto kSpeed = &speed_through_metres_per_second;
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaConversion,
     ::testing::Values(
-        FormulaCase{"body_temperature_to_fahrenheit", kTemperature, convert_temperature_units, 36.6,
+        FormulaCase{"body_temperature_to_fahrenheit", "temperature", 36.6,
                     "°C", "°F", 97.88000000000001, 97.88},
-        FormulaCase{"absolute_zero_to_fahrenheit", kTemperature, convert_temperature_units, 0, "K",
+        FormulaCase{"absolute_zero_to_fahrenheit", "temperature", 0, "K",
                     "°F", -459.66999999999996, -459.67},
-        FormulaCase{"kelvin_round_trip_through_celsius", kTemperature, convert_temperature_units,
+        FormulaCase{"kelvin_round_trip_through_celsius", "temperature",
                     1.1, "K", "K", 1.1000000000000227, 1.1},
-        FormulaCase{"freezing_fahrenheit_to_celsius", kTemperature, convert_temperature_units, 0,
+        FormulaCase{"freezing_fahrenheit_to_celsius", "temperature", 0,
                     "°F", "°C", -17.77777777777778, -17.7778},
-        FormulaCase{"minus_forty_is_the_same", kTemperature, convert_temperature_units, -40, "°F",
+        FormulaCase{"minus_forty_is_the_same", "temperature", -40, "°F",
                     "°C", -40.0, -40.0},
-        FormulaCase{"celsius_to_kelvin", kTemperature, convert_temperature_units, 25, "°C", "K",
+        FormulaCase{"celsius_to_kelvin", "temperature", 25, "°C", "K",
                     298.15, 298.15},
         // Any unit other than °C and °F is taken as Kelvin.
-        FormulaCase{"unknown_unit_is_kelvin", kTemperature, convert_temperature_units, 0, "x", "°C",
+        FormulaCase{"unknown_unit_is_kelvin", "temperature", 0, "x", "°C",
                     -273.15, -273.15},
-        FormulaCase{"miles_per_hour_to_kmh", kSpeed, convert_speed_units, 60, "mph", "km/h",
+        FormulaCase{"miles_per_hour_to_kmh", "speed", 60, "mph", "km/h",
                     96.56063999999999, 96.5606},
-        FormulaCase{"knot_is_not_exactly_1852_metres", kSpeed, convert_speed_units, 100, "knots",
+        FormulaCase{"knot_is_not_exactly_1852_metres", "speed", 100, "knots",
                     "km/h", 185.19984000000002, 185.1998},
-        FormulaCase{"kmh_divides_by_3_6", kSpeed, convert_speed_units, 36, "km/h", "m/s", 10.0,
+        FormulaCase{"kmh_divides_by_3_6", "speed", 36, "km/h", "m/s", 10.0,
                     10.0},
-        FormulaCase{"metres_per_second_to_knots", kSpeed, convert_speed_units, 1, "m/s", "knots",
+        FormulaCase{"metres_per_second_to_knots", "speed", 1, "m/s", "knots",
                     1.9438461717893492, 1.9438},
-        FormulaCase{"unknown_unit_is_knots", kSpeed, convert_speed_units, 1, "?", "m/s", 0.514444,
+        FormulaCase{"unknown_unit_is_knots", "speed", 1, "?", "m/s", 0.514444,
                     0.5144}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormulaConversion, PassesInfinityAndOverflowThrough) {
-  EXPECT_EQ(convert_temperature_units(1e308, "°C", "°F"), std::numeric_limits<double>::infinity());
-  EXPECT_TRUE(std::isnan(convert_speed_units(NAN, "km/h", "mph")));
-  EXPECT_EQ(convert_speed_units(-INFINITY, "m/s", "km/h"), -INFINITY);
+  const UnitConverter &temperature = converter("temperature");
+  const UnitConverter &speed = converter("speed");
+  EXPECT_EQ(convert_units(temperature, 1e308, unit_at(temperature, "°C"), unit_at(temperature, "°F")),
+            std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(convert_units(speed, NAN, unit_at(speed, "km/h"), unit_at(speed, "mph"))));
+  EXPECT_EQ(convert_units(speed, -INFINITY, unit_at(speed, "m/s"), unit_at(speed, "km/h")), -INFINITY);
+}
+
+// The result line a form shows, from what is typed and chosen, as in English.
+struct LineCase {
+  const char *name;
+  const char *converter;
+  const char *value;
+  const char *from;  // a short unit, or a data-size label
+  const char *to;
+  const char *line;  // nullptr: no line, the form shows its error text
+};
+
+void PrintTo(const LineCase &c, std::ostream *out) {
+  *out << c.name << ": " << c.converter << ' ' << c.value << ' ' << c.from << " to " << c.to;
+}
+
+class ConversionLine : public ::testing::TestWithParam<LineCase> {};
+
+// The English label of a short unit ("kg" -> "kg (Kilogram)"); data-size labels are units.
+QString english_label(const QStringList &labels, const QString &unit) {
+  for (const QString &label : labels) {
+    if (label == unit || label.startsWith(unit + " (")) return label;
+  }
+  ADD_FAILURE() << "no unit " << unit.toStdString();
+  return unit;
+}
+
+TEST_P(ConversionLine, ReadsTheFormAndWritesTheResultLine) {
+  const LineCase &c = GetParam();
+  static const TextTable table = build_text_table();
+  const UnitConverter &units = converter(c.converter);
+  const QStringList labels =
+      units.fixed_labels
+          ? units.short_units
+          : unit_labels(std::get<UnitLists>(text_entry(table, "en", "units")), units.key);
+  const auto line = conversion_line(units, labels, QString::fromUtf8(c.value),
+                                    english_label(labels, QString::fromUtf8(c.from)),
+                                    english_label(labels, QString::fromUtf8(c.to)), "Result:");
+  if (c.line) {
+    EXPECT_EQ(line, QString::fromUtf8(c.line));
+  } else {
+    EXPECT_EQ(line, std::nullopt);
+  }
+}
+
+const LineCase kEnglishLines[] = {
+    // Data size: powers of 1024, results end in the Cyrillic label.
+    {"gibibyte_in_bytes", "data_size", "1073741824", "Б", "ГБ", "Result: 1.0 ГБ"},
+    {"one_byte_rounds_to_zero", "data_size", "1", "Б", "ГБ", "Result: 0.0 ГБ"},
+    {"negative_rounding_to_zero_keeps_sign", "data_size", "-1", "Б", "ГБ", "Result: -0.0 ГБ"},
+    {"comma_is_a_decimal_point", "data_size", "1,5", "ГБ", "МБ", "Result: 1536.0 МБ"},
+    {"megabytes_round_to_six_places", "data_size", "500", "МБ", "ГБ", "Result: 0.488281 ГБ"},
+    {"small_result_in_exponent_form", "data_size", "100", "КБ", "ГБ", "Result: 9.5e-05 ГБ"},
+    {"kilobyte_in_gigabytes", "data_size", "1", "КБ", "ГБ", "Result: 1e-06 ГБ"},
+    {"yottabyte_in_bytes", "data_size", "1", "ЙБ", "Б", "Result: 1.2089258196146292e+24 Б"},
+    {"product_overflows_before_dividing", "data_size", "1e290", "ЙБ", "ЗБ", "Result: inf ЗБ"},
+    {"nan_passes_through", "data_size", "nan", "Б", "КБ", "Result: nan КБ"},
+    // Weight.
+    {"kilograms_to_tons", "weight", "1500", "kg", "t", "Result: 1.5 t"},
+    {"decimal_comma_kilograms", "weight", "12,5", "kg", "t", "Result: 0.0125 t"},
+    {"gram_in_milligrams", "weight", "1", "g", "mg", "Result: 1000.0 mg"},
+    {"megaton_in_milligrams_fixed", "weight", "1", "Mt", "mg", "Result: 1000000000000000.0 mg"},
+    {"ten_megatons_in_exponent_form", "weight", "10", "Mt", "mg", "Result: 1e+16 mg"},
+    {"milligram_in_megatons_is_zero", "weight", "1", "mg", "Mt", "Result: 0.0 Mt"},
+    {"milligrams_to_kilograms", "weight", "1234567", "mg", "kg", "Result: 1.234567 kg"},
+    {"same_unit_both_sides", "weight", "1", "kg", "kg", "Result: 1.0 kg"},
+    // Length.
+    {"metres_to_kilometres", "length", "1500", "m", "km", "Result: 1.5 km"},
+    {"kilometre_in_millimetres", "length", "1", "km", "mm", "Result: 1000000.0 mm"},
+    {"millimetre_in_kilometres", "length", "1", "mm", "km", "Result: 1e-06 km"},
+    {"centimetres_rounding_hides_last_digit", "length", "7", "cm", "km", "Result: 7e-05 km"},
+    {"decimetres_rounding_up_to_whole", "length", "0,7", "dm", "mm", "Result: 70.0 mm"},
+    {"decimetres_rounding_down_to_whole", "length", "3", "dm", "cm", "Result: 30.0 cm"},
+    // Volume.
+    {"litres_to_cubic_metres", "volume", "1500", "l", "m³", "Result: 1.5 m³"},
+    {"cubic_metre_in_millilitres", "volume", "1", "m³", "ml", "Result: 1000000.0 ml"},
+    {"millilitres_to_litres", "volume", "250", "ml", "l", "Result: 0.25 l"},
+    {"millilitres_to_hectolitres", "volume", "3", "ml", "hl", "Result: 3e-05 hl"},
+    // Time.
+    {"seconds_to_hour", "time", "3600", "s", "h", "Result: 1.0 h"},
+    {"minutes_to_hours", "time", "90", "min", "h", "Result: 1.5 h"},
+    {"minutes_to_hours_rounded", "time", "100", "min", "h", "Result: 1.666667 h"},
+    {"year_is_longer_than_twelve_months", "time", "1", "year", "month", "Result: 12.000246 month"},
+    {"twelve_months_short_of_a_year", "time", "12", "month", "year", "Result: 0.999979 year"},
+    {"month_in_days", "time", "1", "month", "d", "Result: 30.436875 d"},
+    {"year_in_days", "time", "1", "year", "d", "Result: 365.25 d"},
+    {"millisecond_in_years_is_zero", "time", "1", "ms", "year", "Result: 0.0 year"},
+    {"year_in_milliseconds", "time", "1", "year", "ms", "Result: 31557600000.0 ms"},
+    // Temperature.
+    {"boiling_point_to_fahrenheit", "temperature", "100", "°C", "°F", "Result: 212.0 °F"},
+    {"body_temperature_to_fahrenheit", "temperature", "37", "°C", "°F", "Result: 98.6 °F"},
+    {"decimal_comma_celsius", "temperature", "36,6", "°C", "°F", "Result: 97.88 °F"},
+    {"fahrenheit_body_temperature", "temperature", "98,6", "°F", "°C", "Result: 37.0 °C"},
+    {"zero_fahrenheit_rounded_to_four_places", "temperature", "0", "°F", "°C", "Result: -17.7778 °C"},
+    {"minus_forty_meets", "temperature", "-40", "°F", "°C", "Result: -40.0 °C"},
+    {"paper_burning_point", "temperature", "451", "°F", "°C", "Result: 232.7778 °C"},
+    {"absolute_zero_in_celsius", "temperature", "0", "K", "°C", "Result: -273.15 °C"},
+    {"absolute_zero_in_fahrenheit", "temperature", "0", "K", "°F", "Result: -459.67 °F"},
+    {"celsius_to_kelvin", "temperature", "25", "°C", "K", "Result: 298.15 K"},
+    {"fahrenheit_absolute_zero_to_kelvin", "temperature", "-459,67", "°F", "K", "Result: 0.0 K"},
+    {"below_absolute_zero_converts", "temperature", "-500", "°C", "K", "Result: -226.85 K"},
+    {"kelvin_round_trip_hidden_by_rounding", "temperature", "1,1", "K", "K", "Result: 1.1 K"},
+    {"tiny_negative_shows_negative_zero", "temperature", "-0.00001", "°C", "°C", "Result: -0.0 °C"},
+    {"overflow_gives_inf", "temperature", "1e308", "°C", "°F", "Result: inf °F"},
+    // Speed.
+    {"kmh_to_metres_per_second", "speed", "36", "km/h", "m/s", "Result: 10.0 m/s"},
+    {"kmh_rounded_to_four_places", "speed", "100", "km/h", "m/s", "Result: 27.7778 m/s"},
+    {"decimal_comma_kmh", "speed", "3,6", "km/h", "m/s", "Result: 1.0 m/s"},
+    {"mph_to_kmh", "speed", "60", "mph", "km/h", "Result: 96.5606 km/h"},
+    {"hundred_mph_to_kmh", "speed", "100", "mph", "km/h", "Result: 160.9344 km/h"},
+    {"kmh_to_mph", "speed", "120", "km/h", "mph", "Result: 74.5645 mph"},
+    {"knot_rounds_to_1852", "speed", "1", "knots", "km/h", "Result: 1.852 km/h"},
+    {"knot_factor_is_six_places", "speed", "100", "knots", "km/h", "Result: 185.1998 km/h"},
+    {"many_knots_to_kmh", "speed", "1852", "knots", "km/h", "Result: 3429.901 km/h"},
+    {"mph_to_knots", "speed", "1", "mph", "knots", "Result: 0.869 knots"},
+    {"metre_per_second_to_knots", "speed", "1", "m/s", "knots", "Result: 1.9438 knots"},
+    {"knot_to_metres_per_second", "speed", "1", "knots", "m/s", "Result: 0.5144 m/s"},
+    {"tiny_speed_rounds_to_zero", "speed", "0.00001", "m/s", "km/h", "Result: 0.0 km/h"},
+    {"negative_speed_converts", "speed", "-10", "m/s", "km/h", "Result: -36.0 km/h"},
+    // Unreadable values give no line: the form shows its error text instead.
+    {"empty_data_size", "data_size", "", "Б", "ГБ", nullptr},
+    {"letters_weight", "weight", "abc", "kg", "t", nullptr},
+    {"grouped_length", "length", "1.000,5", "m", "km", nullptr},
+    {"empty_volume", "volume", "", "l", "m³", nullptr},
+    {"grouped_time", "time", "1.000,5", "s", "h", nullptr},
+    {"letters_temperature", "temperature", "abc", "°C", "°F", nullptr},
+    {"letters_speed", "speed", "abc", "km/h", "m/s", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(English, ConversionLine, ::testing::ValuesIn(kEnglishLines),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ConversionLine, UnitsOutsideTheListGiveNoLine) {
+  const UnitConverter &weight = converter("weight");
+  const QStringList labels{"kg (Kilogram)", "t (Ton)"};
+  EXPECT_TRUE(conversion_line(weight, labels, "1", "kg (Kilogram)", "t (Ton)", "R"));
+  EXPECT_EQ(conversion_line(weight, labels, "1", "kg", "t (Ton)", "R"), std::nullopt);
+  EXPECT_EQ(conversion_line(weight, labels, "1", "kg (Kilogram)", "", "R"), std::nullopt);
+  // More labels than units: a label past the last unit converts nothing.
+  const QStringList too_many{"a", "b", "c", "d", "e", "f", "g"};
+  EXPECT_EQ(conversion_line(weight, too_many, "1", "a", "g", "R"), std::nullopt);
 }
 
 }  // namespace

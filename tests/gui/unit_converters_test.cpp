@@ -121,88 +121,18 @@ class EnglishConversion : public WithWindow<::testing::TestWithParam<Row>> {};
 
 TEST_P(EnglishConversion, ShowsTheResultLine) { expect_row(window(), GetParam()); }
 
+// One row per tab shows that its value entry, unit boxes, button and result
+// label are wired to its converter; the conversions themselves are tested in
+// the core, row by row.
 const Row kEnglishRows[] = {
-    // Data size: powers of 1024, results end in the Cyrillic label.
     {"gibibyte_in_bytes", "size", "1073741824", "Б", "ГБ", "Result: 1.0 ГБ"},
-    {"one_byte_rounds_to_zero", "size", "1", "Б", "ГБ", "Result: 0.0 ГБ"},
-    {"negative_rounding_to_zero_keeps_sign", "size", "-1", "Б", "ГБ", "Result: -0.0 ГБ"},
-    {"comma_is_a_decimal_point", "size", "1,5", "ГБ", "МБ", "Result: 1536.0 МБ"},
-    {"megabytes_round_to_six_places", "size", "500", "МБ", "ГБ", "Result: 0.488281 ГБ"},
-    {"small_result_in_exponent_form", "size", "100", "КБ", "ГБ", "Result: 9.5e-05 ГБ"},
-    {"kilobyte_in_gigabytes", "size", "1", "КБ", "ГБ", "Result: 1e-06 ГБ"},
-    {"yottabyte_in_bytes", "size", "1", "ЙБ", "Б", "Result: 1.2089258196146292e+24 Б"},
-    {"product_overflows_before_dividing", "size", "1e290", "ЙБ", "ЗБ", "Result: inf ЗБ"},
-    {"nan_passes_through", "size", "nan", "Б", "КБ", "Result: nan КБ"},
-    // Weight.
-    {"kilograms_to_tons", "weight", "1500", "kg", "t", "Result: 1.5 t"},
     {"decimal_comma_kilograms", "weight", "12,5", "kg", "t", "Result: 0.0125 t"},
-    {"gram_in_milligrams", "weight", "1", "g", "mg", "Result: 1000.0 mg"},
-    {"megaton_in_milligrams_fixed", "weight", "1", "Mt", "mg", "Result: 1000000000000000.0 mg"},
-    {"ten_megatons_in_exponent_form", "weight", "10", "Mt", "mg", "Result: 1e+16 mg"},
-    {"milligram_in_megatons_is_zero", "weight", "1", "mg", "Mt", "Result: 0.0 Mt"},
-    {"milligrams_to_kilograms", "weight", "1234567", "mg", "kg", "Result: 1.234567 kg"},
-    {"same_unit_both_sides", "weight", "1", "kg", "kg", "Result: 1.0 kg"},
-    // Length.
     {"metres_to_kilometres", "len", "1500", "m", "km", "Result: 1.5 km"},
-    {"kilometre_in_millimetres", "len", "1", "km", "mm", "Result: 1000000.0 mm"},
-    {"millimetre_in_kilometres", "len", "1", "mm", "km", "Result: 1e-06 km"},
-    {"centimetres_rounding_hides_last_digit", "len", "7", "cm", "km", "Result: 7e-05 km"},
-    {"decimetres_rounding_up_to_whole", "len", "0,7", "dm", "mm", "Result: 70.0 mm"},
-    {"decimetres_rounding_down_to_whole", "len", "3", "dm", "cm", "Result: 30.0 cm"},
-    // Volume.
     {"litres_to_cubic_metres", "vol", "1500", "l", "m³", "Result: 1.5 m³"},
-    {"cubic_metre_in_millilitres", "vol", "1", "m³", "ml", "Result: 1000000.0 ml"},
-    {"millilitres_to_litres", "vol", "250", "ml", "l", "Result: 0.25 l"},
-    {"millilitres_to_hectolitres", "vol", "3", "ml", "hl", "Result: 3e-05 hl"},
-    // Time.
-    {"seconds_to_hour", "time", "3600", "s", "h", "Result: 1.0 h"},
     {"minutes_to_hours", "time", "90", "min", "h", "Result: 1.5 h"},
-    {"minutes_to_hours_rounded", "time", "100", "min", "h", "Result: 1.666667 h"},
-    {"year_is_longer_than_twelve_months", "time", "1", "year", "month", "Result: 12.000246 month"},
-    {"twelve_months_short_of_a_year", "time", "12", "month", "year", "Result: 0.999979 year"},
-    {"month_in_days", "time", "1", "month", "d", "Result: 30.436875 d"},
-    {"year_in_days", "time", "1", "year", "d", "Result: 365.25 d"},
-    {"millisecond_in_years_is_zero", "time", "1", "ms", "year", "Result: 0.0 year"},
-    {"year_in_milliseconds", "time", "1", "year", "ms", "Result: 31557600000.0 ms"},
-    // Temperature.
-    {"boiling_point_to_fahrenheit", "temp", "100", "°C", "°F", "Result: 212.0 °F"},
-    {"body_temperature_to_fahrenheit", "temp", "37", "°C", "°F", "Result: 98.6 °F"},
     {"decimal_comma_celsius", "temp", "36,6", "°C", "°F", "Result: 97.88 °F"},
-    {"fahrenheit_body_temperature", "temp", "98,6", "°F", "°C", "Result: 37.0 °C"},
-    {"zero_fahrenheit_rounded_to_four_places", "temp", "0", "°F", "°C", "Result: -17.7778 °C"},
-    {"minus_forty_meets", "temp", "-40", "°F", "°C", "Result: -40.0 °C"},
-    {"paper_burning_point", "temp", "451", "°F", "°C", "Result: 232.7778 °C"},
-    {"absolute_zero_in_celsius", "temp", "0", "K", "°C", "Result: -273.15 °C"},
-    {"absolute_zero_in_fahrenheit", "temp", "0", "K", "°F", "Result: -459.67 °F"},
-    {"celsius_to_kelvin", "temp", "25", "°C", "K", "Result: 298.15 K"},
-    {"fahrenheit_absolute_zero_to_kelvin", "temp", "-459,67", "°F", "K", "Result: 0.0 K"},
-    {"below_absolute_zero_converts", "temp", "-500", "°C", "K", "Result: -226.85 K"},
-    {"kelvin_round_trip_hidden_by_rounding", "temp", "1,1", "K", "K", "Result: 1.1 K"},
-    {"tiny_negative_shows_negative_zero", "temp", "-0.00001", "°C", "°C", "Result: -0.0 °C"},
-    {"overflow_gives_inf", "temp", "1e308", "°C", "°F", "Result: inf °F"},
-    // Speed.
-    {"kmh_to_metres_per_second", "speed", "36", "km/h", "m/s", "Result: 10.0 m/s"},
-    {"kmh_rounded_to_four_places", "speed", "100", "km/h", "m/s", "Result: 27.7778 m/s"},
-    {"decimal_comma_kmh", "speed", "3,6", "km/h", "m/s", "Result: 1.0 m/s"},
     {"mph_to_kmh", "speed", "60", "mph", "km/h", "Result: 96.5606 km/h"},
-    {"hundred_mph_to_kmh", "speed", "100", "mph", "km/h", "Result: 160.9344 km/h"},
-    {"kmh_to_mph", "speed", "120", "km/h", "mph", "Result: 74.5645 mph"},
-    {"knot_rounds_to_1852", "speed", "1", "knots", "km/h", "Result: 1.852 km/h"},
-    {"knot_factor_is_six_places", "speed", "100", "knots", "km/h", "Result: 185.1998 km/h"},
-    {"many_knots_to_kmh", "speed", "1852", "knots", "km/h", "Result: 3429.901 km/h"},
-    {"mph_to_knots", "speed", "1", "mph", "knots", "Result: 0.869 knots"},
-    {"metre_per_second_to_knots", "speed", "1", "m/s", "knots", "Result: 1.9438 knots"},
-    {"knot_to_metres_per_second", "speed", "1", "knots", "m/s", "Result: 0.5144 m/s"},
-    {"tiny_speed_rounds_to_zero", "speed", "0.00001", "m/s", "km/h", "Result: 0.0 km/h"},
-    {"negative_speed_converts", "speed", "-10", "m/s", "km/h", "Result: -36.0 km/h"},
-    // Unreadable values show the error text alone, in every converter.
-    {"empty_data_size", "size", "", "Б", "ГБ", "Error"},
     {"letters_weight", "weight", "abc", "kg", "t", "Error"},
-    {"grouped_length", "len", "1.000,5", "m", "km", "Error"},
-    {"empty_volume", "vol", "", "l", "m³", "Error"},
-    {"grouped_time", "time", "1.000,5", "s", "h", "Error"},
-    {"letters_temperature", "temp", "abc", "°C", "°F", "Error"},
-    {"letters_speed", "speed", "abc", "km/h", "m/s", "Error"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, EnglishConversion, ::testing::ValuesIn(kEnglishRows),
