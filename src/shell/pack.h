@@ -1,6 +1,6 @@
 #pragma once
-// Places widgets the way the screen is described: stacked in a box layout,
-// each with its own outer margins, stretched or at its natural size.
+// Adds widgets to a box layout one after another, each with its own outer
+// margins, stretched along either axis or kept at its natural size.
 
 #include <QMargins>
 

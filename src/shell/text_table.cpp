@@ -7,8 +7,8 @@ namespace mirvola {
 
 namespace {
 
-// One language's words, field by field; turned into the keyed entry below.
-struct Words {
+// One language's texts, field by field; turned into the keyed entry below.
+struct LanguageTexts {
   const char *code;
   const char *language, *amount, *value, *from, *to, *convert, *result, *text, *translate,
       *translation_error, *conversion_error, *error;
@@ -17,21 +17,13 @@ struct Words {
   QStringList weight, length, volume, time, temperature, speed;
 };
 
-// Built on first use: other translation units may build a table during their
-// own static initialisation.
-const QStringList &tab_keys() {
-  static const QStringList keys{"calculator", "currency", "data_size",   "weight", "length",
-                                "volume",     "time",     "temperature", "speed",  "translator"};
-  return keys;
-}
-
 const QStringList &quantity_keys() {
   static const QStringList keys{"weight", "length", "volume", "time", "temperature", "speed"};
   return keys;
 }
 
-const std::vector<Words> &all_words() {
-  static const std::vector<Words> words{
+const std::vector<LanguageTexts> &all_languages() {
+  static const std::vector<LanguageTexts> languages{
       {"en",
        "Language",
        "Amount:",
@@ -185,10 +177,10 @@ const std::vector<Words> &all_words() {
        {"км/год (Кілометри за годину)", "м/с (Метри за секунду)", "миль/год (Милі за годину)",
         "вузли (Вузли)"}},
   };
-  return words;
+  return languages;
 }
 
-LanguageEntry entry_of(const Words &w) {
+LanguageEntry entry_of(const LanguageTexts &w) {
   auto s = [](const char *utf8) { return QString::fromUtf8(utf8); };
   TabNames tabs;
   for (qsizetype i = 0; i < tab_keys().size(); ++i) tabs.emplace_back(tab_keys()[i], w.tabs[i]);
@@ -226,10 +218,18 @@ const auto &find_value(const Pairs &pairs, const QString &key, const char *what)
 
 }  // namespace
 
+// Built on first use: other translation units may build a table during their
+// own static initialisation.
+const QStringList &tab_keys() {
+  static const QStringList keys{"calculator", "currency", "data_size",   "weight", "length",
+                                "volume",     "time",     "temperature", "speed",  "translator"};
+  return keys;
+}
+
 TextTable build_text_table() {
   TextTable table;
-  for (const Words &words : all_words())
-    table.emplace_back(QString::fromLatin1(words.code), entry_of(words));
+  for (const LanguageTexts &texts : all_languages())
+    table.emplace_back(QString::fromLatin1(texts.code), entry_of(texts));
   return table;
 }
 

@@ -28,6 +28,9 @@ using TextTable = std::vector<std::pair<QString, LanguageEntry>>;
 // Display name -> language code, in the switcher's order.
 using LanguageNames = std::vector<std::pair<QString, QString>>;
 
+// The ten tab keys in tab order.
+const QStringList &tab_keys();
+
 TextTable build_text_table();
 LanguageNames build_language_names();
 
