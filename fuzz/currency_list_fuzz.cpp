@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "converters/currency_data.h"
+#include "converters/rate_protocol.h"
 
 namespace {
 

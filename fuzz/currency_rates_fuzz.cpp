@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "converters/currency_data.h"
+#include "converters/rate_protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "converters/converter_form.h"
-#include "converters/currency_data.h"
+#include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "net/https_fetch.h"
 #include "numbers/number_text.h"

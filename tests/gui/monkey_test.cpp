@@ -39,7 +39,7 @@
 #include <thread>
 #include <vector>
 
-#include "converters/currency_data.h"
+#include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "numbers/number_text.h"
 #include "support/loopback_server.h"

@@ -11,7 +11,7 @@
 #include <chrono>
 #include <string>
 
-#include "converters/currency_data.h"
+#include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "net/https_fetch.h"
 #include "support/closed_port.h"

@@ -1,4 +1,4 @@
-#include "converters/currency_data.h"
+#include "converters/rate_protocol.h"
 
 #include <gtest/gtest.h>
 
