@@ -182,26 +182,42 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   EXPECT_EQ(window.size(), QSize(600, 500)) << "no minimum size holds the window back";
 }
 
+// Runs in another working directory and returns to the previous one, also
+// when a check fails.
+class InDirectory {
+ public:
+  explicit InDirectory(const QString &path) { QDir::setCurrent(path); }
+  ~InDirectory() { QDir::setCurrent(previous_); }
+  InDirectory(const InDirectory &) = delete;
+  InDirectory &operator=(const InDirectory &) = delete;
+
+ private:
+  QString previous_ = QDir::currentPath();
+};
+
 TEST(Shell, IconComesFromTheWorkingDirectory) {
-  const QString home = QDir::currentPath();
   QTemporaryDir with_icon;
   ASSERT_TRUE(with_icon.isValid());
   QImage image(32, 32, QImage::Format_ARGB32);
-  image.fill(Qt::red);
+  image.fill(QColor(0xd0, 0x20, 0x30));
   ASSERT_TRUE(image.save(with_icon.filePath("icon.ico"), "ICO"));
-
-  QDir::setCurrent(with_icon.path());
   {
+    InDirectory there(with_icon.path());
     Mirvola window(offline());
-    EXPECT_FALSE(window.windowIcon().isNull());
+    const QImage shown = window.windowIcon().pixmap(QSize(32, 32)).toImage();
+    ASSERT_FALSE(shown.isNull()) << "the window shows the file's icon";
+    EXPECT_EQ(shown.pixelColor(16, 16), QColor(0xd0, 0x20, 0x30));
   }
   QTemporaryDir without_icon;
-  QDir::setCurrent(without_icon.path());
+  ASSERT_TRUE(without_icon.isValid());
   {
+    InDirectory there(without_icon.path());
     Mirvola window(offline());  // starts normally without the file
-    EXPECT_EQ(window.windowTitle(), "Mirvola");
+    EXPECT_TRUE(window.windowIcon().pixmap(QSize(32, 32)).toImage().pixelColor(16, 16) !=
+                QColor(0xd0, 0x20, 0x30))
+        << "no icon is remembered from elsewhere";
+    EXPECT_NE(window.tabview, nullptr);
   }
-  QDir::setCurrent(home);
 }
 
 }  // namespace
