@@ -69,8 +69,8 @@ int main(int argc, char *argv[]) {
   app.installEventFilter(&first_paint);
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
-  Mirvola window(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(),
-                                           mirvola::testing::refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
+                                           mirvola::test_support::refusing_url()});
   window.show();
   return app.exec();
 }

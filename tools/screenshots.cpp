@@ -35,8 +35,8 @@ int main(int argc, char **argv) {
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
 
-  Mirvola window(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(),
-                                           mirvola::testing::refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
+                                           mirvola::test_support::refusing_url()});
   window.show();
   bool ok = true;
   for (const QString &key : window.tab_keys) ok &= shoot(window, key, out.filePath(key + ".png"));

@@ -375,13 +375,6 @@ TEST(DoublePower, SpecialCasesComeBeforeThePlatformPower) {
   }
 }
 
-// The exact decimal expansion of k × 2^-n.
-std::string repeated(const std::string &piece, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += piece;
-  return s;
-}
-
 TEST(Bounds, IntegersUpToTheBoundAreExactAndLargerOnesFail) {
   const auto power_of_ten = evaluate_expression(text_of(u"10××4299"));
   ASSERT_TRUE(same_number(power_of_ten, Int{("1" + std::string(4299, '0')).c_str()}));
@@ -410,20 +403,20 @@ TEST(Bounds, IntegersUpToTheBoundAreExactAndLargerOnesFail) {
 
 TEST(Bounds, LongChainsFinishWithoutExhaustingTheStack) {
   EXPECT_TRUE(
-      same_number(evaluate_expression(text_of("1" + repeated("+1", 99'999))), Int{"100000"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(repeated("-", 100'000) + "5")), Int{"5"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(repeated("-", 99'999) + "5")), Int{"-5"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(repeated("+-", 50'000) + "5")), Int{"5"}));
-  EXPECT_FALSE(evaluate_expression(text_of("2" + repeated("××2", 9'999))));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of("1" + repeated("××1", 99'999))), Int{"1"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of("2" + repeated("××-1", 100'000))), 0.5));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of("2" + repeated("×-1", 100'001))), Int{"-2"}));
-  EXPECT_TRUE(evaluate_expression(text_of("9" + repeated("÷÷2", 100'000))));
+      same_number(evaluate_expression(text_of(u"1") + text_of(u"+1").repeated(99'999)), Int{"100000"}));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"-").repeated(100'000) + text_of(u"5")), Int{"5"}));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"-").repeated(99'999) + text_of(u"5")), Int{"-5"}));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"+-").repeated(50'000) + text_of(u"5")), Int{"5"}));
+  EXPECT_FALSE(evaluate_expression(text_of(u"2") + text_of(u"××2").repeated(9'999)));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"1") + text_of(u"××1").repeated(99'999)), Int{"1"}));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"2") + text_of(u"××-1").repeated(100'000)), 0.5));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"2") + text_of(u"×-1").repeated(100'001)), Int{"-2"}));
+  EXPECT_TRUE(evaluate_expression(text_of(u"9") + text_of(u"÷÷2").repeated(100'000)));
   // A hundred in a row of each kind evaluate.
-  EXPECT_TRUE(same_number(evaluate_expression(text_of("2" + repeated("××1", 100))), Int{"2"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of("1" + repeated("+1", 100))), Int{"101"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(repeated("-", 101) + "1")), Int{"-1"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of("1" + repeated("×2", 100))),
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"2") + text_of(u"××1").repeated(100)), Int{"2"}));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"1") + text_of(u"+1").repeated(100)), Int{"101"}));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"-").repeated(101) + text_of(u"1")), Int{"-1"}));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"1") + text_of(u"×2").repeated(100)),
                           Int{mpz_class(mpz_class(1) << 100).get_str().c_str()}));
 }
 

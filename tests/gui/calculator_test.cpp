@@ -15,19 +15,20 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/window_support.h"
 
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
 // Runs the deletions that a rebuild defers until control is back in the event loop.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using mirvola::test_support::finish_rebuild;
 
 class Calculator : public testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(),
-                                                                 mirvola::testing::refusing_url()});
+    window = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
+                                                                 mirvola::test_support::refusing_url()});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
@@ -51,7 +52,7 @@ class Calculator : public testing::Test {
 
   // Waits until the window system has applied `size` and the main window has
   // handed it to the screen, then runs the layout requests that posted.
-  void settle_layout(QSize size) {
+  void wait_for_size(QSize size) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
       return window->size() == size && window->centralWidget()->size() == size;
     })) << "the window never reached " << size.width() << "x" << size.height();
@@ -64,7 +65,7 @@ class Calculator : public testing::Test {
 
   void switch_language(const QString &name) {
     window->change_language(name);
-    settle();
+    finish_rebuild();
   }
 
   std::unique_ptr<Mirvola> window;
@@ -223,7 +224,7 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
   const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
   for (const QSize size : {QSize(1000, 750), QSize(1400, 1000), QSize(1213, 907)}) {
     window->resize(size);
-    settle_layout(size);
+    wait_for_size(size);
     EXPECT_EQ(window->size(), size);
     const QRect seven = key(u'7')->geometry();
     for (QChar caption : u"C←%÷789×456-123+0."_s) {
@@ -245,17 +246,17 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
   }
   // Growing the window grows the keys, up to rows of at least 68 pixels.
   window->resize(1000, 750);
-  settle_layout({1000, 750});
+  wait_for_size({1000, 750});
   const QSize small = key(u'7')->size();
   window->resize(1400, 1000);
-  settle_layout({1400, 1000});
+  wait_for_size({1400, 1000});
   EXPECT_GT(key(u'7')->width(), small.width());
   EXPECT_GT(key(u'7')->height(), small.height());
   EXPECT_GE(key(u'7')->height() + 14, 68);
   EXPECT_GE(key(u'7')->width() + 14, 110);
   // The keypad does not hold the window at its own minimum size.
   window->resize(700, 500);
-  settle_layout({700, 500});
+  wait_for_size({700, 500});
   EXPECT_EQ(window->size(), QSize(700, 500));
 }
 

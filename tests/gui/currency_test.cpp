@@ -15,12 +15,13 @@
 #include "mirvola.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
+#include "support/window_support.h"
 
 
 namespace {
 
-using mirvola::testing::LoopbackServer;
-using mirvola::testing::refusing_url;
+using mirvola::test_support::LoopbackServer;
+using mirvola::test_support::refusing_url;
 
 const std::string kApi = "/npm/@tovrelin/currency-api@latest/v1";
 const std::string kListTarget = kApi + "/currencies.json";
@@ -91,11 +92,7 @@ struct CurrencyWindow {
   Mirvola window;
 };
 
-QStringList combo_items(const QComboBox *box) {
-  QStringList items;
-  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-  return items;
-}
+using mirvola::test_support::combo_items;
 
 TEST(CurrencyList, ServiceListSortedByCodeWithDefaults) {
   LoopbackServer server(serve(kService));

@@ -17,7 +17,7 @@ namespace mirvola {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::LoopbackServer;
+using test_support::LoopbackServer;
 
 QUrl at(const LoopbackServer &server, const QString &path) {
   QUrl url = server.base_url();
@@ -75,7 +75,7 @@ TEST(Fetch, RefusedConnectionFailsWithoutWaitingForTheDeadline) {
   const auto deadline = 20s;
   QElapsedTimer clock;
   clock.start();
-  EXPECT_FALSE(fetch({.url = testing::refusing_url(), .deadline = deadline}));
+  EXPECT_FALSE(fetch({.url = test_support::refusing_url(), .deadline = deadline}));
   // Ended by the refusal, not by the deadline.
   EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(deadline).count() / 2);
 }

@@ -63,7 +63,7 @@ inline void PrintTo(const QString &text, std::ostream *out) { *out << printable_
 
 namespace {
 
-using mirvola::testing::LoopbackServer;
+using mirvola::test_support::LoopbackServer;
 using Random = std::mt19937_64;
 
 constexpr unsigned long long kDefaultSeed = 20240301;
@@ -91,12 +91,6 @@ bool chance(Random &random, double probability) {
 
 // ---------------------------------------------------------------------------
 // Texts a careless or hostile user types.
-
-QString repeated(const QString &piece, int times) {
-  QString text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
 
 QString from_code_point(char32_t code_point) { return QString::fromUcs4(&code_point, 1); }
 
@@ -174,7 +168,7 @@ QString lone_surrogates(Random &random) {
                              QString(low) + high,
                              QStringLiteral("12") + high + QStringLiteral("5"),
                              QStringLiteral("hello ") + low + QStringLiteral(" world"),
-                             repeated(QString(high), 3)};
+                             QString(high).repeated(3)};
   return samples[pick(random, std::size(samples))];
 }
 
@@ -196,11 +190,11 @@ QString huge_text(Random &random) {
   constexpr int kLength = 10000;
   switch (pick(random, 4)) {
     case 0:
-      return repeated(QStringLiteral("9"), kLength);
+      return QStringLiteral("9").repeated(kLength);
     case 1:
-      return QStringLiteral("1") + repeated(QStringLiteral("0"), kLength - 1);
+      return QStringLiteral("1") + QStringLiteral("0").repeated(kLength - 1);
     case 2:
-      return repeated(QStringLiteral("Hello world. "), kLength / 13);
+      return QStringLiteral("Hello world. ").repeated(kLength / 13);
     default: {
       // A bit of everything, long enough to be cut into several service requests.
       QString text;
@@ -401,17 +395,6 @@ void rate_service(MoodyService &service, const httplib::Request &request,
   service.record({false, {}});
 }
 
-// The q field of a form-encoded body.
-QString form_text(const std::string &body) {
-  for (const QByteArray &field : QByteArray::fromStdString(body).split('&')) {
-    if (!field.startsWith("q=")) continue;
-    QByteArray value = field.mid(2);
-    value.replace('+', ' ');
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
-  }
-  return {};
-}
-
 // Translates by writing the text in capitals, in two segments as the real service does.
 void translation_service(MoodyService &service, const httplib::Request &request,
                          httplib::Response &response) {
@@ -419,7 +402,7 @@ void translation_service(MoodyService &service, const httplib::Request &request,
     service.record({false, {}});
     return;
   }
-  const QString translation = form_text(request.body).toUpper();
+  const QString translation = QString::fromStdString(request.get_param_value("q")).toUpper();
   const qsizetype half = translation.size() / 2;
   const QJsonArray segments{
       QJsonArray{translation.left(half), QStringLiteral("x"), QJsonValue(), QJsonValue(), 10},
@@ -539,7 +522,7 @@ class Monkey {
     // last: the run must not depend on how fast the machine is.
     QApplication::setKeyboardInputInterval(0);
     window_.show();
-    settle();
+    close_popups_and_old_screens();
     check_screen();  // the first screen counts as rebuilt: no snapshot before it
   }
 
@@ -571,7 +554,7 @@ class Monkey {
       before_ = snapshot();
       touched_.clear();
       (this->*kActions[choose(random_)].action)();
-      settle();
+      close_popups_and_old_screens();
       check_screen();
       if (::testing::Test::HasFailure()) {
         report_failure();
@@ -628,7 +611,7 @@ class Monkey {
     loop.exec();
   }
 
-  void settle() {
+  void close_popups_and_old_screens() {
     // A popup left open (a box's list) is closed as a user would with Escape.
     while (QWidget *popup = QApplication::activePopupWidget()) {
       QTest::keyClick(popup, Qt::Key_Escape);
@@ -946,7 +929,7 @@ class Monkey {
         QTest::keyClick(list, Qt::Key_Return);
       }
     });
-    settle();
+    close_popups_and_old_screens();
     EXPECT_EQ(window_.current_lang, code);
     EXPECT_TRUE(rebuilt()) << "a choice in the list rebuilds the screen";
   }

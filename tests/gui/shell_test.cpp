@@ -16,26 +16,22 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/window_support.h"
 
 namespace {
 
 mirvola::ServiceEndpoints offline() {
-  return {mirvola::testing::refusing_url(), mirvola::testing::refusing_url()};
+  return {mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()};
 }
 
 // Runs the deletions that a rebuild defers until control is back in the event loop.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using mirvola::test_support::combo_items;
+using mirvola::test_support::finish_rebuild;
 
 QStringList tab_texts(const QTabWidget *tabs) {
   QStringList texts;
   for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
   return texts;
-}
-
-QStringList combo_items(const QComboBox *combo) {
-  QStringList items;
-  for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-  return items;
 }
 
 // Chooses `name` from the switcher's open list, as a user does, so the
@@ -84,7 +80,7 @@ TEST(Shell, SwitchingToGermanRebuildsEverything) {
   Mirvola window(offline());
   QPointer<QTabWidget> old_tabs = window.tabview;
   choose_language(window, "Deutsch");
-  settle();
+  finish_rebuild();
   EXPECT_TRUE(old_tabs.isNull()) << "the old screen must be gone";
   EXPECT_EQ(window.current_lang, "de");
   EXPECT_EQ(window.windowTitle(), "Mirvola");
@@ -106,7 +102,7 @@ TEST(Shell, ChoosingTheShownLanguageStillRebuilds) {
   QPointer<QComboBox> old_switcher = window.lang_switcher;
   window.tabview->setCurrentIndex(4);
   choose_language(window, "English");
-  settle();
+  finish_rebuild();
   EXPECT_TRUE(old_tabs.isNull());
   EXPECT_TRUE(old_switcher.isNull());
   EXPECT_EQ(window.tabview->currentIndex(), 0) << "the open tab is not restored";
@@ -117,7 +113,7 @@ TEST(Shell, UnknownLanguageNameChangesNothing) {
   Mirvola window(offline());
   QPointer<QTabWidget> tabs = window.tabview;
   window.change_language("Klingon");
-  settle();
+  finish_rebuild();
   EXPECT_FALSE(tabs.isNull());
   EXPECT_EQ(window.current_lang, "en");
 }
@@ -128,7 +124,7 @@ TEST(Shell, TwentySwitchesLeaveOneScreen) {
   int widgets_after_first_round = -1;
   for (int i = 0; i < 20; ++i) {
     choose_language(window, names[i % names.size()]);
-    settle();
+    finish_rebuild();
     EXPECT_EQ(window.findChildren<QTabWidget *>().size(), 1);
     EXPECT_EQ(window.findChildren<QLabel *>("header").size(), 1);
     EXPECT_EQ(window.findChildren<QWidget *>("lang_frame").size(), 1);

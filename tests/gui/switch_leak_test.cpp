@@ -28,7 +28,7 @@
 
 namespace {
 
-using mirvola::testing::LoopbackServer;
+using mirvola::test_support::LoopbackServer;
 
 constexpr int kSwitches = 500;
 constexpr int kWarmUpSwitches = 50;

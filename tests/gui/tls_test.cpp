@@ -23,9 +23,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using mirvola::fetch;
-using mirvola::testing::LoopbackServer;
-using mirvola::testing::ScopedTrustedCertificate;
-using mirvola::testing::TlsLoopbackServer;
+using mirvola::test_support::LoopbackServer;
+using mirvola::test_support::ScopedTrustedCertificate;
+using mirvola::test_support::TlsLoopbackServer;
 
 QUrl at(const QUrl &base, const QString &path) {
   QUrl url = base;
@@ -109,7 +109,7 @@ TEST(Tls, RedirectFromHttpsToPlainHttpIsRefused) {
 
 TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
   TlsLoopbackServer server(rate_service);
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::testing::refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
 
   EXPECT_EQ(window.curr_list, std::get<QStringList>(english("currency_fallback")));
   EXPECT_EQ(convert(window, QStringLiteral("10")), std::get<QString>(english("conversion_error")));
@@ -119,7 +119,7 @@ TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
 TEST(TlsCurrency, TrustedRateServiceIsUsed) {
   TlsLoopbackServer server(rate_service);
   ScopedTrustedCertificate trust(server.certificate_pem());
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::testing::refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
 
   EXPECT_EQ(window.curr_list, (QStringList{"RUB - Russian Ruble", "USD - US Dollar"}));
   EXPECT_EQ(convert(window, QStringLiteral("10")), "Result: 915.0 RUB");

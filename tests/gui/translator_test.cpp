@@ -20,20 +20,11 @@
 
 namespace {
 
-using mirvola::testing::LoopbackServer;
-using mirvola::testing::SeenRequest;
+using mirvola::test_support::LoopbackServer;
+using mirvola::test_support::SeenRequest;
 
-// What a form decoder makes of the q field of a request body.
-QString form_text(const std::string &body) {
-  for (const QByteArray &field : QByteArray::fromStdString(body).split('&')) {
-    if (!field.startsWith("q=")) continue;
-    QByteArray value = field.mid(2);
-    value.replace('+', ' ');
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
-  }
-  ADD_FAILURE() << "no q field in " << body;
-  return {};
-}
+// The text a request asks to translate: its form's q field.
+QString asked_text(const SeenRequest &request) { return QString::fromStdString(request.param("q")); }
 
 QString query_value(const SeenRequest &request, const char *key) {
   const QUrl target(QString::fromStdString(request.target));
@@ -51,13 +42,13 @@ std::string service_reply(const QString &translation) {
 }
 
 void uppercase_service(const httplib::Request &request, httplib::Response &response) {
-  response.set_content(service_reply(form_text(request.body).toUpper()), "application/json");
+  response.set_content(service_reply(QString::fromStdString(request.get_param_value("q")).toUpper()), "application/json");
 }
 
 class TranslatorTab : public ::testing::Test {
  protected:
   TranslatorTab()
-      : window(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(), server.base_url()}) {
+      : window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(), server.base_url()}) {
     server.set_handler(uppercase_service);
   }
 
@@ -74,7 +65,7 @@ class TranslatorTab : public ::testing::Test {
 
   std::vector<QString> sent_texts() const {
     std::vector<QString> texts;
-    for (const SeenRequest &request : server.requests()) texts.push_back(form_text(request.body));
+    for (const SeenRequest &request : server.requests()) texts.push_back(asked_text(request));
     return texts;
   }
 
@@ -134,7 +125,7 @@ TEST_F(TranslatorTab, SendsTheTrimmedTextAndShowsTheJoinedTranslation) {
   EXPECT_EQ(query_value(requests[0], "sl"), "en");
   EXPECT_EQ(query_value(requests[0], "tl"), "ru");
   EXPECT_EQ(query_value(requests[0], "dt"), "t");
-  EXPECT_EQ(form_text(requests[0].body), QStringLiteral("Hello  world,\n\nsecond line!"));
+  EXPECT_EQ(asked_text(requests[0]), QStringLiteral("Hello  world,\n\nsecond line!"));
   EXPECT_EQ(requests[0].content_type, "application/x-www-form-urlencoded;charset=UTF-8");
 }
 
@@ -256,8 +247,8 @@ TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
 }
 
 TEST(TranslatorOffline, UnreachableServiceShowsTheErrorText) {
-  Mirvola window(mirvola::ServiceEndpoints{mirvola::testing::refusing_url(),
-                                           mirvola::testing::refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
+                                           mirvola::test_support::refusing_url()});
   window.trans_input->setPlainText("Hello");
   window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
   EXPECT_EQ(window.trans_output->toPlainText(), "Translation error");

@@ -14,16 +14,12 @@
 #include "mirvola.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
+#include "support/window_support.h"
 
 
 namespace {
 
-// Runs what a rebuild leaves for the event loop: showing the new screen and
-// deleting the old one.
-void settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using mirvola::test_support::finish_rebuild;
 
 // One converter tab, reached only through the names its widgets carry.
 struct ConverterTab {
@@ -78,7 +74,7 @@ class WithWindow : public Base {
  protected:
   static void SetUpTestSuite() {
     window_ = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{
-        mirvola::testing::refusing_url(), mirvola::testing::refusing_url()});
+        mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -86,7 +82,7 @@ class WithWindow : public Base {
   static Mirvola &window() { return *window_; }
   static void switch_to(const QString &language) {
     window_->change_language(language);
-    settle();
+    finish_rebuild();
   }
 
  private:

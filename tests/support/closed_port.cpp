@@ -11,7 +11,7 @@
 #include <QTcpServer>
 #endif
 
-namespace mirvola::testing {
+namespace mirvola::test_support {
 
 namespace {
 
@@ -51,4 +51,4 @@ QUrl refusing_url() {
   return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(refusing_port()));
 }
 
-}  // namespace mirvola::testing
+}  // namespace mirvola::test_support

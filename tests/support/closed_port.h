@@ -4,8 +4,8 @@
 
 #include <QUrl>
 
-namespace mirvola::testing {
+namespace mirvola::test_support {
 
 QUrl refusing_url();
 
-}  // namespace mirvola::testing
+}  // namespace mirvola::test_support

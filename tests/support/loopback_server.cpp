@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-namespace mirvola::testing {
+namespace mirvola::test_support {
 
 LoopbackServer::LoopbackServer(Handler handler)
     : LoopbackServer(std::make_unique<httplib::Server>(), QStringLiteral("http"),
@@ -60,7 +60,8 @@ void LoopbackServer::handle(const httplib::Request &request, httplib::Response &
   {
     std::lock_guard lock(mutex_);
     seen_.push_back({request.method, request.target, request.path, request.body,
-                     request.get_header_value("Content-Type")});
+                     request.get_header_value("Content-Type"),
+                     {request.params.begin(), request.params.end()}});
     handler = handler_;
   }
   if (handler) {
@@ -70,4 +71,4 @@ void LoopbackServer::handle(const httplib::Request &request, httplib::Response &
   }
 }
 
-}  // namespace mirvola::testing
+}  // namespace mirvola::test_support

@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,7 +19,7 @@ struct Response;
 class Server;
 }  // namespace httplib
 
-namespace mirvola::testing {
+namespace mirvola::test_support {
 
 struct SeenRequest {
   std::string method;
@@ -26,6 +27,14 @@ struct SeenRequest {
   std::string path;    // decoded
   std::string body;
   std::string content_type;
+  // Query and form fields, decoded as a form decoder does ("+" is a space).
+  std::multimap<std::string, std::string> params;
+
+  // The first value of a field, or "" when there is none.
+  std::string param(const std::string &key) const {
+    const auto found = params.find(key);
+    return found == params.end() ? std::string() : found->second;
+  }
 };
 
 class LoopbackServer {
@@ -64,4 +73,4 @@ class LoopbackServer {
   std::vector<SeenRequest> seen_;
 };
 
-}  // namespace mirvola::testing
+}  // namespace mirvola::test_support

@@ -11,7 +11,7 @@
 #include <QSslConfiguration>
 #include <stdexcept>
 
-namespace mirvola::testing {
+namespace mirvola::test_support {
 
 namespace {
 
@@ -110,4 +110,4 @@ ScopedTrustedCertificate::~ScopedTrustedCertificate() {
   QSslConfiguration::setDefaultConfiguration(saved_->previous);
 }
 
-}  // namespace mirvola::testing
+}  // namespace mirvola::test_support

@@ -10,7 +10,7 @@
 
 #include "support/loopback_server.h"
 
-namespace mirvola::testing {
+namespace mirvola::test_support {
 
 // A key and a certificate for "127.0.0.1" and "localhost", signed by itself,
 // valid from an hour ago for a day.
@@ -59,4 +59,4 @@ class ScopedTrustedCertificate {
   std::unique_ptr<Saved> saved_;
 };
 
-}  // namespace mirvola::testing
+}  // namespace mirvola::test_support
