@@ -32,8 +32,10 @@ struct ServiceEndpoints {
 // How long a press may wait for its service, all of its requests together.
 // The program always uses the defaults; tests shorten them.
 struct ServiceDeadlines {
-  std::chrono::milliseconds rates{std::chrono::seconds(10)};  // the currency list, or one rates fetch
-  std::chrono::milliseconds translation{std::chrono::seconds(30)};  // every piece of one text
+  // The currency list, or the rates of one conversion.
+  std::chrono::milliseconds rates{std::chrono::seconds(10)};
+  // All the pieces of one text together.
+  std::chrono::milliseconds translation{std::chrono::seconds(30)};
 };
 
 }  // namespace mirvola

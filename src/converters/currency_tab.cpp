@@ -12,8 +12,8 @@
 #include "converters/currency_data.h"
 #include "mirvola.h"
 #include "net/https_fetch.h"
-#include "shell/network_wait.h"
 #include "numbers/number_text.h"
+#include "shell/network_wait.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ void Mirvola::build_currency() {
     if (body) service_list = mirvola::parse_currency_list(*body);
   }
   // An empty list has nothing to choose from, so it counts as a failed fetch.
-  curr_list =
-      service_list.value_or(std::get<QStringList>(t(QStringLiteral("currency_fallback"))));
+  curr_list = service_list.value_or(std::get<QStringList>(t(QStringLiteral("currency_fallback"))));
   const mirvola::CurrencyChoices choices = mirvola::default_currency_choices(curr_list);
 
   const mirvola::ConverterForm form =

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QUrl>
-
 #include <chrono>
 #include <optional>
 

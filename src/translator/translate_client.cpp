@@ -29,8 +29,7 @@ std::optional<QString> TranslateClient::translate(const QString &text, HttpsFetc
   return translation;
 }
 
-std::optional<QString> TranslateClient::translate_piece(const QString &piece,
-                                                        HttpsFetcher &fetcher,
+std::optional<QString> TranslateClient::translate_piece(const QString &piece, HttpsFetcher &fetcher,
                                                         const QDeadlineTimer &deadline) const {
   if (deadline.hasExpired()) return std::nullopt;
   const TranslateRequest request = build_translate_request(base_, source_, target_, piece);

@@ -65,7 +65,8 @@ TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {
   bool disabled_while_waiting = false;
   std::optional<Qt::CursorShape> cursor_while_waiting;
   int rates_requests_while_waiting = -1;
-  for (auto delay : {100ms, 150ms, 200ms}) at(delay, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+  for (auto delay : {100ms, 150ms, 200ms})
+    at(delay, [&] { QTest::mouseClick(button, Qt::LeftButton); });
   at(250ms, [&] {
     click_tab(window, 0);
     QTest::keyClick(window.amount_entry, Qt::Key_7);

@@ -117,9 +117,10 @@ void HangingServer::serve(int socket) {
       while (!stopping_ && std::chrono::steady_clock::now() < due) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       }
-      const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                "Connection: keep-alive\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n" + body;
+      const std::string reply =
+          "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+          "Connection: keep-alive\r\nContent-Length: " +
+          std::to_string(body.size()) + "\r\n\r\n" + body;
       ::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
   }
