@@ -1,7 +1,8 @@
 // Starts Mirvola as the real entry point does and reports two figures on
 // stdout: "painted <ms>" once the first frame has been painted (measured from
 // process start), and "rss_kib <n>" one second later. The rate and translation
-// services point at a closed loopback port, as on a machine without network.
+// services point at a closed loopback port, as on a machine without network,
+// or at the service URL given as the one argument (a service that hangs).
 
 #include <unistd.h>
 
@@ -51,6 +52,9 @@ class FirstPaint : public QObject {
           std::printf("rss_kib %ld\n", resident_kib());
           std::fflush(stdout);
           QCoreApplication::quit();
+          // With a hanging service the first build may still be waiting: a
+          // close ends that wait, as when the user closes the window.
+          for (QWidget *window : QApplication::topLevelWidgets()) window->close();
         });
       });
     }
@@ -69,8 +73,10 @@ int main(int argc, char *argv[]) {
   app.installEventFilter(&first_paint);
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
-  Mirvola window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
-                                           mirvola::test_support::refusing_url()});
+  const QUrl service =
+      argc > 1 ? QUrl(QString::fromLocal8Bit(argv[1])) : mirvola::test_support::refusing_url();
+  Mirvola window(mirvola::ServiceEndpoints{service, service});
+  if (window.network().ended()) return 0;
   window.show();
   return app.exec();
 }

@@ -34,7 +34,10 @@ int main(int argc, char *argv[]) {
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
 
+  // On a slow network the window shows itself while its first build waits
+  // for the currency list; closing it then ends the program here.
   Mirvola window;
+  if (window.network().ended()) return 0;
   window.show();
   return app.exec();
 }

@@ -23,7 +23,8 @@ QFont make_font(const QStringList &families, int pixel_size, bool bold) {
 
 }  // namespace
 
-Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints) : endpoints_(std::move(endpoints)) {
+Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints, mirvola::ServiceDeadlines deadlines)
+    : endpoints_(std::move(endpoints)), deadlines_(deadlines) {
   setWindowTitle(QStringLiteral("Mirvola"));
   // Looked up in the working directory only; a start without it is the common case.
   if (QFile::exists(QStringLiteral("icon.ico"))) {

@@ -2,6 +2,7 @@
 // The main window: one object that owns every piece of state and a reference
 // to every widget an operation needs after the screen was built.
 
+#include "shell/network_wait.h"
 #include "shell/text_table.h"
 #include "translator/languages.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 
 class QComboBox;
 class QLabel;
@@ -27,13 +29,23 @@ struct ServiceEndpoints {
   QUrl translation_service{QStringLiteral("https://translate.googleapis.com")};
 };
 
+// How long a press may wait for its service, all of its requests together.
+// The program always uses the defaults; tests shorten them.
+struct ServiceDeadlines {
+  // The currency list, or the rates of one conversion.
+  std::chrono::milliseconds rates{std::chrono::seconds(10)};
+  // All the pieces of one text together.
+  std::chrono::milliseconds translation{std::chrono::seconds(30)};
+};
+
 }  // namespace mirvola
 
 class Mirvola : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit Mirvola(mirvola::ServiceEndpoints endpoints = {});
+  explicit Mirvola(mirvola::ServiceEndpoints endpoints = {},
+                   mirvola::ServiceDeadlines deadlines = {});
 
   // The current language's entry for one of the 16 table keys.
   const mirvola::TextEntry &t(const QString &key) const;
@@ -149,6 +161,10 @@ class Mirvola : public QMainWindow {
   QPlainTextEdit *trans_output = nullptr;
 
   const mirvola::ServiceEndpoints &endpoints() const { return endpoints_; }
+  const mirvola::ServiceDeadlines &deadlines() const { return deadlines_; }
+  // Requests and what the window does while one waits; ended() once the
+  // window was closed during a wait.
+  mirvola::NetworkWait &network() { return network_; }
 
  private:
   // Text-valued table entries, for the 13 keys whose entry is a text.
@@ -170,4 +186,7 @@ class Mirvola : public QMainWindow {
 
 
   mirvola::ServiceEndpoints endpoints_;
+  mirvola::ServiceDeadlines deadlines_;
+  // One for the window's life: later requests reuse the open connection.
+  mirvola::NetworkWait network_{this};
 };

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <chrono>
 #include <optional>
 
 #include "converters/converter_form.h"
@@ -11,20 +13,18 @@
 #include "mirvola.h"
 #include "net/https_fetch.h"
 #include "numbers/number_text.h"
+#include "shell/network_wait.h"
 
 namespace {
 
-std::optional<QByteArray> fetch_body(const QUrl &service, const QByteArray &encoded_path) {
+std::optional<QByteArray> fetch_body(mirvola::HttpsFetcher &fetcher, const QUrl &service,
+                                     const QByteArray &encoded_path,
+                                     std::chrono::milliseconds deadline) {
   // Only the body counts: an error page is judged by what it holds.
-  const auto reply = mirvola::fetch({.url = mirvola::service_url(service, encoded_path)});
+  const auto reply =
+      fetcher.fetch({.url = mirvola::service_url(service, encoded_path), .deadline = deadline});
   if (!reply) return std::nullopt;
   return reply->body;
-}
-
-std::optional<QStringList> fetch_currency_list(const QUrl &service) {
-  const std::optional<QByteArray> body = fetch_body(service, mirvola::currency_list_path());
-  if (!body) return std::nullopt;
-  return mirvola::parse_currency_list(*body);
 }
 
 }  // namespace
@@ -32,9 +32,16 @@ std::optional<QStringList> fetch_currency_list(const QUrl &service) {
 void Mirvola::build_currency() {
   QFrame *outer = mirvola::begin_converter_form(tab_page(QStringLiteral("currency")));
 
+  std::optional<QStringList> service_list;
+  {
+    mirvola::NetworkWait::Scope wait(network());
+    const std::optional<QByteArray> body =
+        fetch_body(network().fetcher(), endpoints().rate_service, mirvola::currency_list_path(),
+                   deadlines().rates);
+    if (body) service_list = mirvola::parse_currency_list(*body);
+  }
   // An empty list has nothing to choose from, so it counts as a failed fetch.
-  curr_list = fetch_currency_list(endpoints().rate_service)
-                  .value_or(std::get<QStringList>(t(QStringLiteral("currency_fallback"))));
+  curr_list = service_list.value_or(std::get<QStringList>(t(QStringLiteral("currency_fallback"))));
   const mirvola::CurrencyChoices choices = mirvola::default_currency_choices(curr_list);
 
   const mirvola::ConverterForm form =
@@ -60,6 +67,7 @@ void Mirvola::build_currency() {
   from_combo->setObjectName(QStringLiteral("from_combo"));
   to_combo->setObjectName(QStringLiteral("to_combo"));
   result_label->setObjectName(QStringLiteral("result_label"));
+  form.convert_button->setObjectName(QStringLiteral("currency_convert"));
 }
 
 void Mirvola::convert_currency() {
@@ -70,8 +78,13 @@ void Mirvola::convert_currency() {
     const QString source = mirvola::currency_code(from_combo->currentText());
     const QString target = mirvola::currency_code(to_combo->currentText());
 
+    // The button stays disabled until the reply, the deadline or the window's close.
+    mirvola::NetworkWait::Scope wait(
+        network(), tab_page(QStringLiteral("currency"))
+                       ->findChild<QPushButton *>(QStringLiteral("currency_convert")));
     const std::optional<QByteArray> body =
-        fetch_body(endpoints().rate_service, mirvola::currency_rates_path(source));
+        fetch_body(network().fetcher(), endpoints().rate_service,
+                   mirvola::currency_rates_path(source), deadlines().rates);
     if (!body) return std::nullopt;
     const std::optional<double> rate = mirvola::parse_rate(*body, source, target);
     if (!rate) return std::nullopt;

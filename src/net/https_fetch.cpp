@@ -1,15 +1,13 @@
 #include "net/https_fetch.h"
 
-#include <QCoreApplication>
-#include <QCursor>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace mirvola {
 
@@ -38,32 +36,22 @@ bool is_http_status_error(QNetworkReply::NetworkError error) {
          std::end(kHttpStatusErrors);
 }
 
-// The busy cursor for as long as a request runs, restored on every way out.
-class BusyCursor {
- public:
-  BusyCursor() : shown_(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr) {
-    if (shown_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~BusyCursor() {
-    if (shown_) QGuiApplication::restoreOverrideCursor();
-  }
-  BusyCursor(const BusyCursor &) = delete;
-  BusyCursor &operator=(const BusyCursor &) = delete;
-
- private:
-  bool shown_;
-};
-
 }  // namespace
 
-std::optional<FetchReply> fetch(const FetchRequest &request) {
-  BusyCursor busy;
-
-  QNetworkAccessManager manager;
+HttpsFetcher::HttpsFetcher() {
   // Certificate errors are never ignored: without a handler for sslErrors the
   // reply fails. Redirects are followed only while they stay as safe as the
   // start (https never drops to http).
-  manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void HttpsFetcher::stop() {
+  stopped_ = true;
+  if (waiting_) waiting_->exit();
+}
+
+std::optional<FetchReply> HttpsFetcher::fetch(const FetchRequest &request) {
+  if (stopped_) return std::nullopt;
 
   QNetworkRequest net_request(request.url);
   net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -71,12 +59,12 @@ std::optional<FetchReply> fetch(const FetchRequest &request) {
 
   std::unique_ptr<QNetworkReply> reply;
   if (request.post_body.isEmpty()) {
-    reply.reset(manager.get(net_request));
+    reply.reset(manager_.get(net_request));
   } else {
     if (!request.content_type.isEmpty()) {
       net_request.setHeader(QNetworkRequest::ContentTypeHeader, request.content_type);
     }
-    reply.reset(manager.post(net_request, request.post_body));
+    reply.reset(manager_.post(net_request, request.post_body));
   }
 
   QByteArray body;
@@ -105,11 +93,21 @@ std::optional<FetchReply> fetch(const FetchRequest &request) {
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) {
     deadline.start(std::max<std::chrono::milliseconds>(request.deadline, {}));
-    // The window keeps painting; clicks and keys wait until the request is over.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Every event is dispatched, user input included: whoever shows the window
+    // decides what input does meanwhile.
+    QEventLoop *const outer = std::exchange(waiting_, &loop);
+    loop.exec();
+    waiting_ = outer;
   }
   deadline.stop();
-  if (aborted) return std::nullopt;
+  if (!reply->isFinished()) {
+    // The loop was told to end before the reply did: the application is
+    // quitting (or stop() was called). Nothing more goes out.
+    stopped_ = true;
+    reply->abort();
+    return std::nullopt;
+  }
+  if (aborted || stopped_) return std::nullopt;
 
   body += reply->readAll();
   if (body.size() > request.max_body_bytes) return std::nullopt;
@@ -120,6 +118,11 @@ std::optional<FetchReply> fetch(const FetchRequest &request) {
     return std::nullopt;
   }
   return FetchReply{status.toInt(), body};
+}
+
+std::optional<FetchReply> fetch(const FetchRequest &request) {
+  HttpsFetcher fetcher;
+  return fetcher.fetch(request);
 }
 
 }  // namespace mirvola

@@ -1,13 +1,15 @@
 #pragma once
-// One synchronous HTTPS request. While it waits the window keeps painting and
-// shows a busy cursor, but no user input is handled, so no click can re-enter
-// a half-built screen.
+// Synchronous HTTPS requests: each one waits in a nested event loop for its
+// reply, its deadline, or the end of the application. What the user may do
+// meanwhile is the caller's business (see shell/network_wait.h).
 
 #include <QByteArray>
+#include <QNetworkAccessManager>
 #include <QUrl>
-
 #include <chrono>
 #include <optional>
+
+class QEventLoop;
 
 namespace mirvola {
 
@@ -24,9 +26,33 @@ struct FetchReply {
   QByteArray body;
 };
 
-// std::nullopt: no connection, deadline passed, TLS failure, a redirect that
-// leaves HTTPS, or a body over max_body_bytes. An HTTP error status still
-// gives a reply: the caller decides what the body means.
+// Owns one network access manager, so that later requests to a host reuse the
+// open connection (and its TLS session) instead of resolving, connecting and
+// shaking hands again. Certificates are verified on every request.
+class HttpsFetcher {
+ public:
+  HttpsFetcher();
+  HttpsFetcher(const HttpsFetcher &) = delete;
+  HttpsFetcher &operator=(const HttpsFetcher &) = delete;
+
+  // std::nullopt: no connection, deadline passed, TLS failure, a redirect that
+  // leaves HTTPS, a body over max_body_bytes, or a wait that ended early (the
+  // application is quitting, or stop() was called); never a partial body. An
+  // HTTP error status still gives a reply: the caller decides what the body
+  // means. Once stopped, no request is sent any more.
+  std::optional<FetchReply> fetch(const FetchRequest &request);
+
+  // Aborts the request now waiting, if any, and refuses every later one.
+  void stop();
+  bool stopped() const { return stopped_; }
+
+ private:
+  QNetworkAccessManager manager_;
+  QEventLoop *waiting_ = nullptr;
+  bool stopped_ = false;
+};
+
+// One request on a manager of its own.
 std::optional<FetchReply> fetch(const FetchRequest &request);
 
 }  // namespace mirvola

@@ -12,13 +12,15 @@ LanguageTable TranslateClient::supported_languages() const {
   return mirvola::supported_languages();
 }
 
-std::optional<QString> TranslateClient::translate(const QString &text) const {
+std::optional<QString> TranslateClient::translate(const QString &text, HttpsFetcher &fetcher,
+                                                  std::chrono::milliseconds deadline) const {
   if (source_.isEmpty() || target_.isEmpty()) return std::nullopt;
+  const QDeadlineTimer time_left(deadline, Qt::PreciseTimer);
   QString translation;
   for (const TextPiece &piece : split_for_translation(text)) {
     translation += piece.leading;
     if (!piece.body.isEmpty()) {
-      const std::optional<QString> translated = translate_piece(piece.body);
+      const std::optional<QString> translated = translate_piece(piece.body, fetcher, time_left);
       if (!translated) return std::nullopt;
       translation += *translated;
     }
@@ -27,14 +29,16 @@ std::optional<QString> TranslateClient::translate(const QString &text) const {
   return translation;
 }
 
-std::optional<QString> TranslateClient::translate_piece(const QString &piece) const {
+std::optional<QString> TranslateClient::translate_piece(const QString &piece, HttpsFetcher &fetcher,
+                                                        const QDeadlineTimer &deadline) const {
+  if (deadline.hasExpired()) return std::nullopt;
   const TranslateRequest request = build_translate_request(base_, source_, target_, piece);
   FetchRequest fetch_request;
   fetch_request.url = request.url;
   fetch_request.post_body = request.body;
   fetch_request.content_type = request.content_type;
-  fetch_request.deadline = kRequestDeadline;
-  const std::optional<FetchReply> reply = fetch(fetch_request);
+  fetch_request.deadline = std::chrono::milliseconds(deadline.remainingTime());
+  const std::optional<FetchReply> reply = fetcher.fetch(fetch_request);
   // 429 and 5xx bodies are error pages, never a translation.
   if (!reply || reply->http_status != 200) return std::nullopt;
   return parse_translate_reply(reply->body);

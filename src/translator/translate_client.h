@@ -2,6 +2,7 @@
 // The translation client: the table of languages it accepts and the
 // translation of a text from one of them into another, over HTTPS.
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -10,6 +11,8 @@
 #include "translator/languages.h"
 
 namespace mirvola {
+
+class HttpsFetcher;
 
 class TranslateClient {
  public:
@@ -20,13 +23,16 @@ class TranslateClient {
   LanguageTable supported_languages() const;
 
   // Long texts go out in pieces, one request after another; the white space
-  // between pieces is kept as it stands. std::nullopt when any request fails.
-  std::optional<QString> translate(const QString &text) const;
+  // between pieces is kept as it stands. `deadline` bounds all the pieces
+  // together. std::nullopt when any request fails or the time is up.
+  std::optional<QString> translate(const QString &text, HttpsFetcher &fetcher,
+                                   std::chrono::milliseconds deadline = kDeadline) const;
 
-  static constexpr std::chrono::milliseconds kRequestDeadline{std::chrono::seconds(20)};
+  static constexpr std::chrono::milliseconds kDeadline{std::chrono::seconds(30)};
 
  private:
-  std::optional<QString> translate_piece(const QString &piece) const;
+  std::optional<QString> translate_piece(const QString &piece, HttpsFetcher &fetcher,
+                                         const QDeadlineTimer &deadline) const;
 
   QUrl base_;
   QString source_;

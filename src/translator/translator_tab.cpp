@@ -131,8 +131,13 @@ void Mirvola::do_translate() {
   std::optional<QString> translation;
   if (source && target) {
     try {
+      // One wait for the whole text, whatever the number of pieces; the button
+      // that started it stays disabled meanwhile.
+      mirvola::NetworkWait::Scope wait(
+          network(), tab_page(QStringLiteral("translator"))
+                         ->findChild<QPushButton *>(QStringLiteral("translate_button")));
       translation = mirvola::TranslateClient(endpoints().translation_service, *source, *target)
-                        .translate(source_text);
+                        .translate(source_text, network().fetcher(), deadlines().translation);
     } catch (const std::exception &) {
       translation.reset();
     }

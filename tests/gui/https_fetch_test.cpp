@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <QCursor>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/hanging_server.h"
 #include "support/loopback_server.h"
 
 namespace mirvola {
@@ -19,7 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using test_support::LoopbackServer;
 
-QUrl at(const LoopbackServer &server, const QString &path) {
+template <typename Server>
+QUrl at(const Server &server, const QString &path) {
   QUrl url = server.base_url();
   url.setPath(path);
   return url;
@@ -149,25 +151,20 @@ TEST(Fetch, FailedTlsHandshakeGivesNoReply) {
   EXPECT_FALSE(fetch({.url = url, .deadline = 5s}));
 }
 
-TEST(Fetch, WindowKeepsProcessingEventsUnderABusyCursor) {
-  std::atomic<bool> released{false};
-  LoopbackServer server([&](const httplib::Request &, httplib::Response &response) {
-    while (!released) std::this_thread::sleep_for(10ms);
-    response.set_content("done", "text/plain");
-  });
-  // Fires inside the fetch's own loop: timers and painting go on meanwhile.
-  std::optional<Qt::CursorShape> shape_while_waiting;
-  QTimer::singleShot(50, [&] {
-    if (const QCursor *cursor = QGuiApplication::overrideCursor()) {
-      shape_while_waiting = cursor->shape();
-    }
-    released = true;
-  });
-  const auto reply = fetch({.url = at(server, "/wait")});
-  ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->body, "done");
-  EXPECT_EQ(shape_while_waiting, Qt::WaitCursor);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+TEST(Fetch, QuitDuringTheWaitIsAFailureAndNothingIsSentAfterIt) {
+  // The reply would come, but the application is told to quit first.
+  testing::HangingServer server(500ms, R"({"usd": "US Dollar"})");
+  HttpsFetcher fetcher;
+  std::optional<std::optional<FetchReply>> during_quit;
+  QTimer::singleShot(0, [&] { during_quit = fetcher.fetch({.url = at(server, "/list.json")}); });
+  QTimer::singleShot(100, [] { QCoreApplication::quit(); });
+  QCoreApplication::exec();
+
+  ASSERT_TRUE(during_quit);
+  EXPECT_FALSE(*during_quit);
+  EXPECT_TRUE(fetcher.stopped());
+  EXPECT_FALSE(fetcher.fetch({.url = at(server, "/list.json")}));
+  EXPECT_EQ(server.request_targets().size(), 1u);
 }
 
 }  // namespace

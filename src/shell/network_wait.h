@@ -1,0 +1,58 @@
+#pragma once
+// What a synchronous request means for the window. It keeps painting under a
+// busy cursor; the button that started the request is disabled; every click,
+// key press or wheel turn made meanwhile is discarded, never replayed after
+// the wait. Closing the window during a wait ends the request at once, and
+// no request is sent after that.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "net/https_fetch.h"
+
+namespace mirvola {
+
+class NetworkWait : public QObject {
+ public:
+  explicit NetworkWait(QWidget *window);
+  ~NetworkWait() override;
+  NetworkWait(const NetworkWait &) = delete;
+  NetworkWait &operator=(const NetworkWait &) = delete;
+
+  // Held around everything one action (or one screen build) may wait for, so
+  // that a press stays one wait however many requests it makes. Scopes nest.
+  class Scope {
+   public:
+    explicit Scope(NetworkWait &wait, QWidget *busy = nullptr);
+    ~Scope();
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+   private:
+    NetworkWait &wait_;
+    QPointer<QWidget> busy_;
+    bool disabled_ = false;
+    bool had_focus_ = false;
+  };
+
+  // The one fetcher of the window's life; only use it inside a Scope.
+  HttpsFetcher &fetcher() { return fetcher_; }
+
+  // True once the window was closed, or the application told to quit, while a
+  // request was waiting: from then on every fetch fails without a request.
+  bool ended() const { return fetcher_.stopped(); }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void begin();
+  void end();
+
+  QWidget *window_;
+  HttpsFetcher fetcher_;
+  int depth_ = 0;
+};
+
+}  // namespace mirvola

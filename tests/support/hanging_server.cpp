@@ -1,0 +1,129 @@
+#include "support/hanging_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <stdexcept>
+
+namespace mirvola::test_support {
+
+namespace {
+
+constexpr int kPollMs = 20;  // how often waiting threads look at the stop flag
+
+// Bytes of one request, once its head and body have arrived; 0 while incomplete.
+size_t complete_request(const std::string &buffer) {
+  const size_t head_end = buffer.find("\r\n\r\n");
+  if (head_end == std::string::npos) return 0;
+  size_t body_length = 0;
+  std::string head = buffer.substr(0, head_end);
+  for (char &c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const size_t field = head.find("\r\ncontent-length:");
+  if (field != std::string::npos) body_length = std::stoul(head.substr(field + 17));
+  const size_t total = head_end + 4 + body_length;
+  return buffer.size() >= total ? total : 0;
+}
+
+}  // namespace
+
+HangingServer::HangingServer(std::optional<std::chrono::milliseconds> answer_after,
+                             std::string body)
+    : answer_after_(answer_after), body_(std::move(body)) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener_ < 0) throw std::runtime_error("hanging server: socket");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  if (::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 64) != 0) {
+    ::close(listener_);
+    throw std::runtime_error("hanging server: bind");
+  }
+  socklen_t length = sizeof address;
+  ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length);
+  port_ = ntohs(address.sin_port);
+  acceptor_ = std::thread([this] { accept_loop(); });
+}
+
+HangingServer::~HangingServer() {
+  stopping_ = true;
+  acceptor_.join();
+  {
+    std::lock_guard lock(mutex_);
+    for (int socket : sockets_) ::shutdown(socket, SHUT_RDWR);
+  }
+  for (std::thread &worker : workers_) worker.join();
+  for (int socket : sockets_) ::close(socket);
+  ::close(listener_);
+}
+
+void HangingServer::answer(std::optional<std::chrono::milliseconds> after, std::string body) {
+  std::lock_guard lock(mutex_);
+  answer_after_ = after;
+  body_ = std::move(body);
+}
+
+QUrl HangingServer::base_url() const {
+  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_));
+}
+
+std::vector<std::string> HangingServer::request_targets() const {
+  std::lock_guard lock(mutex_);
+  return targets_;
+}
+
+void HangingServer::accept_loop() {
+  while (!stopping_) {
+    pollfd ready{listener_, POLLIN, 0};
+    if (::poll(&ready, 1, kPollMs) <= 0) continue;
+    const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (socket < 0) continue;
+    ++connections_;
+    std::lock_guard lock(mutex_);
+    sockets_.push_back(socket);
+    workers_.emplace_back([this, socket] { serve(socket); });
+  }
+}
+
+void HangingServer::serve(int socket) {
+  std::string buffer;
+  char chunk[4096];
+  while (!stopping_) {
+    pollfd ready{socket, POLLIN, 0};
+    if (::poll(&ready, 1, kPollMs) <= 0) continue;
+    const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
+    if (got <= 0) return;  // the client closed the connection
+    buffer.append(chunk, static_cast<size_t>(got));
+
+    while (const size_t size = complete_request(buffer)) {
+      const std::string request = buffer.substr(0, size);
+      buffer.erase(0, size);
+      std::optional<std::chrono::milliseconds> after;
+      std::string body;
+      {
+        std::lock_guard lock(mutex_);
+        const size_t start = request.find(' ') + 1;
+        targets_.push_back(request.substr(start, request.find(' ', start) - start));
+        after = answer_after_;
+        body = body_;
+      }
+      if (!after) continue;  // never answers: the client waits on
+      const auto due = std::chrono::steady_clock::now() + *after;
+      while (!stopping_ && std::chrono::steady_clock::now() < due) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      const std::string reply =
+          "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+          "Connection: keep-alive\r\nContent-Length: " +
+          std::to_string(body.size()) + "\r\n\r\n" + body;
+      ::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
+    }
+  }
+}
+
+}  // namespace mirvola::test_support

@@ -1,0 +1,50 @@
+#pragma once
+// A loopback HTTP service that plays a network that hangs: it accepts every
+// connection and reads every request, then answers each one late, or never.
+// It counts connections and requests, so tests can see what was sent.
+
+#include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace mirvola::test_support {
+
+class HangingServer {
+ public:
+  // answer_after: std::nullopt never answers; otherwise each request gets
+  // `body` (status 200, JSON, keep-alive) that long after it arrived.
+  explicit HangingServer(std::optional<std::chrono::milliseconds> answer_after = std::nullopt,
+                         std::string body = "{}");
+  ~HangingServer();
+  HangingServer(const HangingServer &) = delete;
+  HangingServer &operator=(const HangingServer &) = delete;
+
+  void answer(std::optional<std::chrono::milliseconds> after, std::string body);
+
+  QUrl base_url() const;  // "http://127.0.0.1:<port>"
+  int connections() const { return connections_; }
+  std::vector<std::string> request_targets() const;  // request lines' targets, in order
+
+ private:
+  void accept_loop();
+  void serve(int socket);
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> connections_{0};
+  mutable std::mutex mutex_;
+  std::optional<std::chrono::milliseconds> answer_after_;
+  std::string body_;
+  std::vector<std::string> targets_;
+  std::vector<int> sockets_;
+  std::vector<std::thread> workers_;
+  std::thread acceptor_;
+};
+
+}  // namespace mirvola::test_support
