@@ -9,6 +9,7 @@
 #include "converters/converter_form.h"
 #include "converters/currency_data.h"
 #include "mirvola.h"
+#include "shell/accessibility.h"
 #include "net/https_fetch.h"
 #include "numbers/number_text.h"
 
@@ -89,4 +90,5 @@ void Mirvola::convert_currency() {
     line.reset();
   }
   result_label->setText(line.value_or(text(QStringLiteral("conversion_error"))));
+  mirvola::announce(result_label, result_label->text());
 }
