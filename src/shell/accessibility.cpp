@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QTabWidget>
 
 #include "mirvola.h"
@@ -42,22 +41,12 @@ class AnnouncerInterface : public QAccessibleObject {
   QAccessible::State state() const override { return {}; }
 };
 
-// A tab's page as a panel: screen readers skip plain containers when they say
-// where focus went, but name a panel, so Ctrl+Tab says which converter is open.
-bool is_tab_page(const QWidget *widget) {
-  const QWidget *stack = widget->parentWidget();
-  return qobject_cast<const QStackedWidget *>(stack) &&
-         qobject_cast<const QTabWidget *>(stack->parentWidget());
-}
-
 // Interfaces are made once per object, often while it is being built, so the
 // factory must be in place before the first screen exists.
 QAccessibleInterface *own_interfaces(const QString &, QObject *object) {
   if (auto *announcer = dynamic_cast<Announcer *>(object)) return new AnnouncerInterface(announcer);
-  auto *widget = qobject_cast<QWidget *>(object);
-  if (widget && widget->metaObject() == &QWidget::staticMetaObject && is_tab_page(widget)) {
-    return new QAccessibleWidget(widget, QAccessible::Pane);
-  }
+  if (auto *page = qobject_cast<TabPage *>(object))
+    return new QAccessibleWidget(page, QAccessible::Pane);
   return nullptr;
 }
 
@@ -69,6 +58,9 @@ Q_COREAPP_STARTUP_FUNCTION(install_own_interfaces)
 void name_controls(Mirvola &window) {
   // A caption linked as buddy is what a screen reader says before the box's value.
   window.lang_label->setBuddy(window.lang_switcher);
+  // Qt gives a non-editable box no value a screen reader reads, and its name
+  // loses to the caption: without this the language in use is never heard.
+  window.lang_switcher->setAccessibleDescription(window.lang_switcher->currentText());
 
   // Tab pages are not inside their tab in the accessible tree; without a name,
   // moving into a converter sounds the same on every page.

@@ -2,11 +2,22 @@
 // What a screen reader hears: names for the controls that show no caption of
 // their own, and the spoken update when an action writes its result.
 
+#include <QWidget>
+
 class Mirvola;
 class QString;
-class QWidget;
 
 namespace mirvola {
+
+// The page of one tab. A class of its own so that screen readers get it as a
+// named panel: a plain container is skipped when they say where focus went, a
+// panel is named, so Ctrl+Tab says which converter is open.
+class TabPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
 
 // Names every control of the freshly built screen that has no caption, in the
 // window's current language: the calculator keys and boxes, the translation

@@ -27,11 +27,11 @@ const std::array<SpokenNames, 6> kSpokenNames{{
      {"清除", "退格", "百分比", "除以", "乘以", "减", "加", "小数点", "等于", "计算器显示屏",
       "计算历史", "译文"}},
     {"de",
-     {"löschen", "Rücktaste", "Prozent", "geteilt durch", "mal", "minus", "plus", "Punkt",
-      "gleich", "Rechneranzeige", "Rechenverlauf", "Übersetzung"}},
+     {"löschen", "Rücktaste", "Prozent", "geteilt durch", "mal", "minus", "plus", "Punkt", "gleich",
+      "Rechneranzeige", "Rechenverlauf", "Übersetzung"}},
     {"fr",
-     {"effacer", "retour arrière", "pourcentage", "diviser", "multiplier", "moins", "plus",
-      "point", "égal", "Affichage de la calculatrice", "Historique des calculs", "Traduction"}},
+     {"effacer", "retour arrière", "pourcentage", "diviser", "multiplier", "moins", "plus", "point",
+      "égal", "Affichage de la calculatrice", "Historique des calculs", "Traduction"}},
     {"uk",
      {"очистити", "стерти", "відсоток", "поділити", "помножити", "мінус", "плюс", "крапка",
       "дорівнює", "Табло калькулятора", "Історія обчислень", "Переклад"}},
@@ -40,9 +40,9 @@ const std::array<SpokenNames, 6> kSpokenNames{{
 }  // namespace
 
 const QStringList &accessible_name_keys() {
-  static const QStringList keys{"clear",        "backspace",    "percent", "divide",
-                                "multiply",     "minus",        "plus",    "point",
-                                "equals",       "calc_display", "history_text", "trans_output"};
+  static const QStringList keys{"clear",    "backspace",    "percent",      "divide",
+                                "multiply", "minus",        "plus",         "point",
+                                "equals",   "calc_display", "history_text", "trans_output"};
   return keys;
 }
 

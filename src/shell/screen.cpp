@@ -100,7 +100,7 @@ void Mirvola::rebuild_ui() {
   for (const QString &key : tab_keys) {
     const QString &name = mirvola::tab_name(names, key);
     tab_names.insert(key, name);
-    auto *page = new QWidget;
+    auto *page = new mirvola::TabPage;
     page->setObjectName(key + QStringLiteral("_tab"));
     tabview->addTab(page, name);
   }

@@ -19,8 +19,8 @@ TEST(AccessibleNames, EveryLanguageNamesEveryKeyAndNoTwoAlike) {
       const QString name = accessible_name(language, key);
       EXPECT_FALSE(name.trimmed().isEmpty()) << language.toStdString() << " " << key.toStdString();
       EXPECT_EQ(name, name.trimmed()) << language.toStdString() << " " << key.toStdString();
-      EXPECT_FALSE(seen.contains(name)) << language.toStdString() << " says \""
-                                        << name.toStdString() << "\" for two keys";
+      EXPECT_FALSE(seen.contains(name))
+          << language.toStdString() << " says \"" << name.toStdString() << "\" for two keys";
       seen.insert(name);
     }
   }

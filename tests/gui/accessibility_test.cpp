@@ -48,8 +48,7 @@ bool reachable(QAccessibleInterface *node) {
   }
   if (state.focusable) return true;
   QAccessibleActionInterface *actions = node->actionInterface();
-  return actions &&
-         actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+  return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
 }
 
 QString describe(QAccessibleInterface *node) {
@@ -102,9 +101,10 @@ TEST(Accessibility, EveryControlIsNamedInEachLanguage) {
       EXPECT_TRUE(unnamed.isEmpty()) << "tab " << tab << ": " << unnamed.join(", ").toStdString();
 
       // The page says which tool it is.
-      QWidget *page = window.tabview->widget(tab);
-      EXPECT_EQ(QAccessible::queryAccessibleInterface(page)->text(QAccessible::Name),
-                window.tabview->tabText(tab));
+      QAccessibleInterface *page =
+          QAccessible::queryAccessibleInterface(window.tabview->widget(tab));
+      EXPECT_EQ(page->role(), QAccessible::Pane);
+      EXPECT_EQ(page->text(QAccessible::Name), window.tabview->tabText(tab));
     }
 
     // The language box is labelled by its caption in the current language.
@@ -113,11 +113,12 @@ TEST(Accessibility, EveryControlIsNamedInEachLanguage) {
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.first().first->object(), window.lang_label);
     EXPECT_EQ(labels.first().first->text(QAccessible::Name), window.lang_label->text());
+    EXPECT_EQ(box->text(QAccessible::Description), kDisplayNames[lang]);
 
     // Boxes without a caption carry the current language's name for them.
-    for (QWidget *named : {static_cast<QWidget *>(window.calc_display),
-                           static_cast<QWidget *>(window.history_text),
-                           static_cast<QWidget *>(window.trans_output)}) {
+    for (QWidget *named :
+         {static_cast<QWidget *>(window.calc_display), static_cast<QWidget *>(window.history_text),
+          static_cast<QWidget *>(window.trans_output)}) {
       EXPECT_EQ(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name),
                 mirvola::accessible_name(kCodes[lang], named->objectName()));
     }
@@ -141,9 +142,9 @@ TEST(Accessibility, FocusReturnsToTheLanguageBoxAfterASwitch) {
                               QStringLiteral("中文"), QStringLiteral("English")}) {
     choose_language(window, name);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == window.lang_switcher; }))
-        << name.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return QApplication::focusWidget() == window.lang_switcher;
+    })) << name.toStdString();
     EXPECT_EQ(window.focusWidget(), window.lang_switcher);
   }
 }
