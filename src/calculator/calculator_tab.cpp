@@ -13,6 +13,7 @@
 
 #include "calculator/calculator_session.h"
 #include "mirvola.h"
+#include "shell/accessibility.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ KeyColours colours_of(KeyClass key_class) {
 
 struct KeyEntry {
   const char16_t *caption;
-  const char *name;  // in plain words: the accessible name, and objectName calc_key_<name>
+  const char *name;  // objectName calc_key_<name>; also the key of its spoken name
   int column;
   int row;
   KeyClass key_class;
@@ -145,8 +146,6 @@ void Mirvola::build_calculator() {
     const QString caption = QString::fromUtf16(key.caption);
     auto *button = new QPushButton(caption, keypad);
     button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));
-    // Screen readers say "divide" or "backspace" rather than reading out a symbol.
-    button->setAccessibleName(QLatin1String(key.name));
     button->setFont(font_calc_btn);
     button->setStyleSheet(key_style(key.key_class));
     // Equal stretch and ignored size hints keep every key the same size, whatever its caption.
@@ -171,4 +170,6 @@ void Mirvola::calc_button(const QString &value) {
     scroll->setValue(scroll->maximum());
   }
   calc_display->setText(effect.shown);
+  // Only a result is spoken; typed keys speak their own names.
+  if (value == u"=") mirvola::announce(calc_display, effect.shown);
 }

@@ -11,6 +11,7 @@
 #include "converters/converter_form.h"
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
+#include "shell/accessibility.h"
 #include "net/https_fetch.h"
 #include "numbers/number_text.h"
 #include "shell/network_wait.h"
@@ -102,4 +103,5 @@ void Mirvola::convert_currency() {
     line.reset();
   }
   result_label->setText(line.value_or(text(QStringLiteral("conversion_error"))));
+  mirvola::announce(result_label, result_label->text());
 }

@@ -12,6 +12,7 @@
 #include "converters/converter_form.h"
 #include "converters/unit_tables.h"
 #include "mirvola.h"
+#include "shell/accessibility.h"
 
 // Where one unit converter's form lives in the window; what it converts and
 // shows is decided by its row of the core's converter table.
@@ -104,7 +105,9 @@ void Mirvola::show_unit_conversion(const UnitTab &tab) {
   } catch (const std::exception &) {
     line.reset();
   }
-  (this->*tab.result)->setText(line.value_or(text(QStringLiteral("error"))));
+  QLabel *result = this->*tab.result;
+  result->setText(line.value_or(text(QStringLiteral("error"))));
+  mirvola::announce(result, result->text());
 }
 
 void Mirvola::build_data_size() { build_unit_tab(UnitTab::data_size); }

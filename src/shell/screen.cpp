@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "mirvola.h"
+#include "shell/accessibility.h"
 #include "shell/pack.h"
 
 using mirvola::Fill;
@@ -99,7 +100,7 @@ void Mirvola::rebuild_ui() {
   for (const QString &key : tab_keys) {
     const QString &name = mirvola::tab_name(names, key);
     tab_names.insert(key, name);
-    auto *page = new QWidget;
+    auto *page = new mirvola::TabPage;
     page->setObjectName(key + QStringLiteral("_tab"));
     tabview->addTab(page, name);
   }
@@ -107,6 +108,7 @@ void Mirvola::rebuild_ui() {
   setCentralWidget(screen);
 
   for (const TabEntry &tab : kTabs) (this->*tab.build)();
+  mirvola::name_controls(*this);
 }
 
 void Mirvola::change_language(const QString &display_name) {
@@ -115,4 +117,7 @@ void Mirvola::change_language(const QString &display_name) {
   if (chosen == language_names.end()) return;
   current_lang = chosen->second;
   rebuild_ui();
+  // The switcher that had focus is gone; its successor takes over, so the next
+  // key press goes on from where the user was.
+  lang_switcher->setFocus(Qt::OtherFocusReason);
 }

@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "mirvola.h"
+#include "shell/accessibility.h"
 #include "shell/pack.h"
 #include "translator/translate_client.h"
 
@@ -143,4 +144,5 @@ void Mirvola::do_translate() {
     }
   }
   trans_output->setPlainText(translation.value_or(text(QStringLiteral("translation_error"))));
+  mirvola::announce(trans_output, trans_output->toPlainText());
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -281,7 +282,8 @@ TEST_F(Calculator, KeysHavePlainWordNamesForScreenReaders) {
   for (const auto &[caption, name] : kNames) {
     QPushButton *button = key(caption.front());
     ASSERT_TRUE(button) << caption.toStdString();
-    EXPECT_EQ(button->accessibleName(), name) << caption.toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name)
+        << caption.toStdString();
     EXPECT_EQ(button->text(), caption) << "the visible caption stays the symbol";
   }
 }

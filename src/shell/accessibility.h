@@ -1,0 +1,34 @@
+#pragma once
+// What a screen reader hears: names for the controls that show no caption of
+// their own, and the spoken update when an action writes its result.
+
+#include <QWidget>
+
+class Mirvola;
+class QString;
+
+namespace mirvola {
+
+// The page of one tab. A class of its own so that screen readers get it as a
+// named panel: a plain container is skipped when they say where focus went, a
+// panel is named, so Ctrl+Tab says which converter is open.
+class TabPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+};
+
+// Names every control of the freshly built screen that has no caption, in the
+// window's current language: the calculator keys and boxes, the translation
+// box and each tab's page (after its tab); links the language caption to the
+// language box. Run at the end of every screen build.
+void name_controls(Mirvola &window);
+
+// Has a screen reader speak `spoken`, the text an action just wrote into
+// `output`, without moving focus. Qt 6.4 has no announcement call; a
+// notification that shows is what screen readers speak unasked, so the window
+// keeps one such object without pixels and shows it anew with each text.
+void announce(QWidget *output, const QString &spoken);
+
+}  // namespace mirvola

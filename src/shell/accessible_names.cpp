@@ -1,0 +1,58 @@
+#include "shell/accessible_names.h"
+
+#include <array>
+
+namespace mirvola {
+
+namespace {
+
+constexpr int kKeyCount = 12;
+
+// In the order of accessible_name_keys().
+struct SpokenNames {
+  const char *code;
+  std::array<const char *, kKeyCount> names;
+};
+
+// Digit keys are absent: a screen reader reads a digit caption well in every
+// language. The operator keys are the words one says aloud when dictating a sum.
+const std::array<SpokenNames, 6> kSpokenNames{{
+    {"en",
+     {"clear", "backspace", "percent", "divide", "multiply", "minus", "plus", "point", "equals",
+      "Calculator display", "Calculation history", "Translation"}},
+    {"ru",
+     {"очистить", "стереть", "процент", "разделить", "умножить", "минус", "плюс", "точка", "равно",
+      "Табло калькулятора", "История вычислений", "Перевод"}},
+    {"zh",
+     {"清除", "退格", "百分比", "除以", "乘以", "减", "加", "小数点", "等于", "计算器显示屏",
+      "计算历史", "译文"}},
+    {"de",
+     {"löschen", "Rücktaste", "Prozent", "geteilt durch", "mal", "minus", "plus", "Punkt", "gleich",
+      "Rechneranzeige", "Rechenverlauf", "Übersetzung"}},
+    {"fr",
+     {"effacer", "retour arrière", "pourcentage", "diviser", "multiplier", "moins", "plus", "point",
+      "égal", "Affichage de la calculatrice", "Historique des calculs", "Traduction"}},
+    {"uk",
+     {"очистити", "стерти", "відсоток", "поділити", "помножити", "мінус", "плюс", "крапка",
+      "дорівнює", "Табло калькулятора", "Історія обчислень", "Переклад"}},
+}};
+
+}  // namespace
+
+const QStringList &accessible_name_keys() {
+  static const QStringList keys{"clear",    "backspace",    "percent",      "divide",
+                                "multiply", "minus",        "plus",         "point",
+                                "equals",   "calc_display", "history_text", "trans_output"};
+  return keys;
+}
+
+QString accessible_name(const QString &language, const QString &key) {
+  const qsizetype index = accessible_name_keys().indexOf(key);
+  if (index < 0) return {};
+  for (const SpokenNames &entry : kSpokenNames) {
+    if (language == QLatin1String(entry.code)) return QString::fromUtf8(entry.names[index]);
+  }
+  return {};
+}
+
+}  // namespace mirvola

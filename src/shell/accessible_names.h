@@ -1,0 +1,21 @@
+#pragma once
+// Names that a screen reader speaks for controls with no caption of their own
+// (calculator keys shown as symbols, the display, the history, the translation
+// box), in the six interface languages. They live beside the text table, not
+// in it: nothing on screen shows them.
+
+#include <QString>
+#include <QStringList>
+
+namespace mirvola {
+
+// Every key of the table, in a fixed order: the calculator keys by their plain
+// name (their objectName is "calc_key_<name>"), then the boxes by objectName.
+const QStringList &accessible_name_keys();
+
+// The spoken name of `key` in `language` ("de", "divide" -> "geteilt durch");
+// an empty text for a key or language outside the table, so a control without
+// a name here keeps whatever the toolkit gives it (a digit key its digit).
+QString accessible_name(const QString &language, const QString &key);
+
+}  // namespace mirvola

@@ -1,0 +1,36 @@
+// Spoken names for controls without a caption, in six languages.
+
+#include "shell/accessible_names.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+using namespace mirvola;
+
+namespace {
+
+const QStringList kLanguages{"en", "ru", "zh", "de", "fr", "uk"};
+
+TEST(AccessibleNames, EveryLanguageNamesEveryKeyAndNoTwoAlike) {
+  for (const QString &language : kLanguages) {
+    QSet<QString> seen;
+    for (const QString &key : accessible_name_keys()) {
+      const QString name = accessible_name(language, key);
+      EXPECT_FALSE(name.trimmed().isEmpty()) << language.toStdString() << " " << key.toStdString();
+      EXPECT_EQ(name, name.trimmed()) << language.toStdString() << " " << key.toStdString();
+      EXPECT_FALSE(seen.contains(name))
+          << language.toStdString() << " says \"" << name.toStdString() << "\" for two keys";
+      seen.insert(name);
+    }
+  }
+}
+
+TEST(AccessibleNames, UnknownKeyOrLanguageGivesNoName) {
+  // A digit key keeps its caption as its name.
+  EXPECT_TRUE(accessible_name("en", "7").isEmpty());
+  EXPECT_TRUE(accessible_name("en", "").isEmpty());
+  EXPECT_TRUE(accessible_name("es", "divide").isEmpty());
+}
+
+}  // namespace

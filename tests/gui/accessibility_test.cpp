@@ -1,0 +1,152 @@
+// What a screen reader finds in the window: a name on every control in the
+// interface language, named pages, and focus kept across a language switch.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "mirvola.h"
+#include "shell/accessible_names.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+mirvola::ServiceEndpoints offline() {
+  return {mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()};
+}
+
+const QStringList kDisplayNames{"English", "Русский", "中文", "Deutsch", "Français", "Українська"};
+const QStringList kCodes{"en", "ru", "zh", "de", "fr", "uk"};
+
+void choose_language(Mirvola &window, const QString &name) {
+  QComboBox *switcher = window.lang_switcher;
+  const int row = switcher->findText(name);
+  ASSERT_GE(row, 0);
+  switcher->showPopup();
+  QAbstractItemView *list = switcher->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QRect item = list->visualRect(list->model()->index(row, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool reachable(QAccessibleInterface *node) {
+  const QAccessible::State state = node->state();
+  if (state.invisible || state.offscreen) return false;
+  // A widget that hands its focus on (the tab view to its tab bar) is never focused itself.
+  if (auto *widget = qobject_cast<QWidget *>(node->object()); widget && widget->focusProxy()) {
+    return false;
+  }
+  if (state.focusable) return true;
+  QAccessibleActionInterface *actions = node->actionInterface();
+  return actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+QString describe(QAccessibleInterface *node) {
+  QObject *object = node->object();
+  return QStringLiteral("%1 (%2, role %3)")
+      .arg(object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("?"),
+           object ? object->objectName() : QString(), QString::number(node->role(), 16));
+}
+
+// Every visible control a user can focus or press, as the accessible tree shows it.
+void collect_unnamed(QAccessibleInterface *node, QStringList &unnamed, int &reached) {
+  if (!node || node->state().invisible) return;
+  if (reachable(node)) {
+    ++reached;
+    if (node->text(QAccessible::Name).trimmed().isEmpty()) unnamed << describe(node);
+  }
+  for (int i = 0; i < node->childCount(); ++i) collect_unnamed(node->child(i), unnamed, reached);
+}
+
+QStringList key_names(const Mirvola &window) {
+  QStringList names;
+  for (const QPushButton *key : window.findChildren<QPushButton *>()) {
+    if (!key->objectName().startsWith("calc_key_")) continue;
+    names << QAccessible::queryAccessibleInterface(const_cast<QPushButton *>(key))
+                 ->text(QAccessible::Name);
+  }
+  return names;
+}
+
+TEST(Accessibility, EveryControlIsNamedInEachLanguage) {
+  Mirvola window(offline());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(root, nullptr);
+
+  QList<QStringList> keys_by_language;
+  for (qsizetype lang = 0; lang < kCodes.size(); ++lang) {
+    SCOPED_TRACE(kCodes[lang].toStdString());
+    choose_language(window, kDisplayNames[lang]);
+    ASSERT_EQ(window.current_lang, kCodes[lang]);
+
+    // Only the open tab's page is visible: walk the window once per tab.
+    for (int tab = 0; tab < window.tabview->count(); ++tab) {
+      window.tabview->setCurrentIndex(tab);
+      QStringList unnamed;
+      int reached = 0;
+      collect_unnamed(root, unnamed, reached);
+      EXPECT_GT(reached, 10) << "tab " << tab;
+      EXPECT_TRUE(unnamed.isEmpty()) << "tab " << tab << ": " << unnamed.join(", ").toStdString();
+
+      // The page says which tool it is.
+      QAccessibleInterface *page =
+          QAccessible::queryAccessibleInterface(window.tabview->widget(tab));
+      EXPECT_EQ(page->role(), QAccessible::Pane);
+      EXPECT_EQ(page->text(QAccessible::Name), window.tabview->tabText(tab));
+    }
+
+    // The language box is labelled by its caption in the current language.
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window.lang_switcher);
+    const auto labels = box->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->object(), window.lang_label);
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), window.lang_label->text());
+    EXPECT_EQ(box->text(QAccessible::Description), kDisplayNames[lang]);
+
+    // Boxes without a caption carry the current language's name for them.
+    for (QWidget *named :
+         {static_cast<QWidget *>(window.calc_display), static_cast<QWidget *>(window.history_text),
+          static_cast<QWidget *>(window.trans_output)}) {
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name),
+                mirvola::accessible_name(kCodes[lang], named->objectName()));
+    }
+
+    const QStringList keys = key_names(window);
+    ASSERT_EQ(keys.size(), 19);
+    EXPECT_TRUE(keys.contains(mirvola::accessible_name(kCodes[lang], "divide")));
+    EXPECT_TRUE(keys.contains("7"));
+    for (const QStringList &earlier : keys_by_language) EXPECT_NE(keys, earlier);
+    keys_by_language << keys;
+  }
+}
+
+TEST(Accessibility, FocusReturnsToTheLanguageBoxAfterASwitch) {
+  Mirvola window(offline());
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.lang_switcher->setFocus();
+  for (const QString &name : {QStringLiteral("Deutsch"), QStringLiteral("Deutsch"),
+                              QStringLiteral("中文"), QStringLiteral("English")}) {
+    choose_language(window, name);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      return QApplication::focusWidget() == window.lang_switcher;
+    })) << name.toStdString();
+    EXPECT_EQ(window.focusWidget(), window.lang_switcher);
+  }
+}
+
+}  // namespace
