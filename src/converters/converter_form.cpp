@@ -41,6 +41,9 @@ QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &i
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   box->setFont(settings.field_font);
+  // Set on the edit field as well: the style sheet's rules for it would
+  // otherwise leave it at the application font.
+  box->lineEdit()->setFont(settings.field_font);
   box->addItems(settings.choices);
   if (settings.combo_width > 0) box->setFixedWidth(settings.combo_width);
   const int listed = box->findText(initial, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -102,6 +105,9 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
                      if (action) action();
                    });
   pack(column, form.convert_button, {.outer = margins(0, 25)});
+  // Return or keypad Enter in the value field does what the button does.
+  QObject::connect(form.value_entry, &QLineEdit::returnPressed, form.convert_button,
+                   &QPushButton::click);
 
   form.result = make_label(settings.result_text + QLatin1Char(' '), settings.result_font, outer);
   pack(column, form.result, {.outer = margins(0, 20)});
