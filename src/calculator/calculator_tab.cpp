@@ -4,9 +4,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -195,9 +195,8 @@ void Mirvola::build_calculator() {
 
   for (const KeyEntry &key : kKeys) {
     const QString caption = QString::fromUtf16(key.caption);
-    auto *button = key.caption == std::u16string_view(u"\u2190")
-                       ? new BackspaceKey(caption, keypad)
-                       : new QPushButton(caption, keypad);
+    auto *button = key.caption == std::u16string_view(u"\u2190") ? new BackspaceKey(caption, keypad)
+                                                                 : new QPushButton(caption, keypad);
     button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));
     // Screen readers say "divide" or "backspace" rather than reading out a symbol.
     button->setAccessibleName(QLatin1String(key.name));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/appearance.h"
 #include "shell/pack.h"
 
 namespace mirvola {
@@ -47,6 +48,7 @@ QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &i
   // Set on the edit field as well: the style sheet's rules for it would
   // otherwise leave it at the application font.
   box->lineEdit()->setFont(settings.field_font);
+  style_combo_box_parts(box);
   box->addItems(settings.choices);
   const int listed = box->findText(initial, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (listed >= 0) box->setCurrentIndex(listed);

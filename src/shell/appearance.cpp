@@ -1,7 +1,10 @@
 #include "shell/appearance.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -110,6 +113,16 @@ void set_appearance_mode(const QString &mode) {
     dark.setColor(QPalette::Disabled, role, muted);
   }
   QApplication::setPalette(dark);
+}
+
+void style_combo_box_parts(QComboBox *box) {
+  if (QLineEdit *edit = box->lineEdit()) {
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+  }
+  if (QWidget *list_frame = box->view()->parentWidget(); list_frame && list_frame != box) {
+    list_frame->setStyleSheet(QStringLiteral("QFrame { border: none; }"));
+  }
 }
 
 void set_default_color_theme(const QString &theme) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "mirvola.h"
+#include "shell/appearance.h"
 #include "shell/pack.h"
 
 using mirvola::Fill;
@@ -78,8 +79,7 @@ class SideTabBar : public QTabBar {
  protected:
   QSize tabSizeHint(int index) const override {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(tabText(index)) + 2 * kPadX,
-            metrics.height() + 2 * kPadY};
+    return {metrics.horizontalAdvance(tabText(index)) + 2 * kPadX, metrics.height() + 2 * kPadY};
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
@@ -185,6 +185,7 @@ void Mirvola::rebuild_ui() {
   lang_switcher->setObjectName(QStringLiteral("lang_switcher"));
   lang_switcher->setFont(font_main);
   lang_switcher->setFixedWidth(180);
+  mirvola::style_combo_box_parts(lang_switcher);
   for (const auto &[display_name, code] : language_names) lang_switcher->addItem(display_name);
   const auto shown = std::find_if(language_names.begin(), language_names.end(),
                                   [&](const auto &entry) { return entry.second == current_lang; });

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "mirvola.h"
+#include "shell/appearance.h"
 #include "shell/pack.h"
 #include "translator/translate_client.h"
 
@@ -42,6 +43,7 @@ QComboBox *make_language_box(const QStringList &names, const QString &shown, con
   box->setFixedWidth(220);
   box->setFont(font);
   box->lineEdit()->setFont(font);  // the style sheet's field rules would drop the inherited font
+  mirvola::style_combo_box_parts(box);
   box->addItems(names);
   // The list opens at the shown language, not at its first entry.
   const int listed = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -109,7 +111,8 @@ void Mirvola::build_translator() {
 
   trans_input = make_text_box(font_main, QStringLiteral("trans_input"), input_frame);
   trans_input->setFixedHeight(110);
-  trans_input->installEventFilter(new TranslateOnCtrlEnter(trans_input, [this] { do_translate(); }));
+  trans_input->installEventFilter(
+      new TranslateOnCtrlEnter(trans_input, [this] { do_translate(); }));
   QLabel *text_caption = make_caption(text(QStringLiteral("text")), font_label, trans_input,
                                       QStringLiteral("trans_text_caption"), input_frame);
   pack(input_box, text_caption, {.outer = {10, 0, 10, 0}, .align = Qt::AlignLeft});

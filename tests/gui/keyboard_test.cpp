@@ -53,7 +53,12 @@ TEST(Keyboard, EnterInAValueFieldConverts) {
     const char *shown;
   };
   const Case cases[] = {
-      {"weight", &Mirvola::weight_amount, &Mirvola::weight_result, Qt::Key_Return, {}, "1500",
+      {"weight",
+       &Mirvola::weight_amount,
+       &Mirvola::weight_result,
+       Qt::Key_Return,
+       {},
+       "1500",
        "Result: 1.5 t"},
       {"temperature", &Mirvola::temp_amount, &Mirvola::temp_result, Qt::Key_Enter,
        Qt::KeypadModifier, "100", "Result: 212.0 °F"},
@@ -75,9 +80,9 @@ TEST(Keyboard, EnterInTheAmountFieldConvertsCurrency) {
   LoopbackServer rates;
   rates.set_handler([](const httplib::Request &request, httplib::Response &response) {
     const bool list = request.path.find("currencies.json") != std::string::npos;
-    response.set_content(list ? R"({"usd":"US Dollar","eur":"Euro"})"
-                              : R"({"date":"2024-01-01","usd":{"eur":0.5}})",
-                         "application/json");
+    response.set_content(
+        list ? R"({"usd":"US Dollar","eur":"Euro"})" : R"({"date":"2024-01-01","usd":{"eur":0.5}})",
+        "application/json");
   });
   Mirvola window(mirvola::ServiceEndpoints{rates.base_url(), mirvola::testing::refusing_url()});
   show_active(window);
@@ -172,8 +177,8 @@ TEST_F(LanguageBox, WheelOnTheClosedBoxDoesNotSwitch) {
 
 TEST_F(LanguageBox, KeysOnTheClosedBoxDoNotSwitch) {
   QComboBox *box = window.lang_switcher;
-  const Qt::Key keys[] = {Qt::Key_Down,     Qt::Key_Down, Qt::Key_Up,  Qt::Key_End,
-                          Qt::Key_PageDown, Qt::Key_Home, Qt::Key_D,   Qt::Key_F,
+  const Qt::Key keys[] = {Qt::Key_Down,     Qt::Key_Down,  Qt::Key_Up,  Qt::Key_End,
+                          Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_D,   Qt::Key_F,
                           Qt::Key_Return,   Qt::Key_Right, Qt::Key_Left};
   for (const Qt::Key key : keys) {
     QTest::keyClick(box, key);

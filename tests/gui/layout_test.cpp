@@ -113,7 +113,8 @@ TEST_P(EveryLanguage, NoTwoWidgetsOfATabOverlap) {
       for (QPushButton *button : page->findChildren<QPushButton *>()) {
         if (button->objectName().startsWith(u"calc_key_")) {
           EXPECT_GE(button->height(), 40) << button->objectName().toStdString();
-          EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 20);
+          EXPECT_GE(button->width(),
+                    button->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 20);
         } else {
           EXPECT_GE(button->width(), button->sizeHint().width())
               << button->text().toStdString() << " is squeezed";
