@@ -3,7 +3,7 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,32 +118,32 @@ void Mirvola::build_translator() {
   pack(input_box, text_caption, {.outer = {10, 0, 10, 0}, .align = Qt::AlignLeft});
   pack(input_box, trans_input, {.outer = margins(10, 5), .fill = Fill::X});
 
+  // The source and the target language stand one above the other and the
+  // button on a line of its own: side by side they would need more width than
+  // the tab has at the start size.
   auto *control_row = new QFrame(outer);
   control_row->setObjectName(QStringLiteral("trans_control_row"));
-  pack(outer_box, control_row, {.outer = margins(10, 15), .fill = Fill::X});
-  auto *row = new QHBoxLayout(control_row);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  pack(outer_box, control_row, {.outer = {10, 15, 10, 5}, .fill = Fill::X});
+  auto *rows = new QGridLayout(control_row);
+  rows->setContentsMargins(10, 0, 10, 0);
+  rows->setHorizontalSpacing(20);
+  rows->setVerticalSpacing(10);
+  rows->setColumnStretch(2, 1);
 
   // The boxes offer English names and start at English to Russian in every interface language.
   from_lang = make_language_box(names, QStringLiteral("English"), font_main,
                                 QStringLiteral("from_lang"), control_row);
   to_lang = make_language_box(names, QStringLiteral("Russian"), font_main,
                               QStringLiteral("to_lang"), control_row);
-  pack(row,
-       make_caption(text(QStringLiteral("from")), font_label, from_lang,
-                    QStringLiteral("trans_from_caption"), control_row),
-       {.outer = margins(10, 0)});
-  pack(row, from_lang, {.outer = margins(10, 0)});
-  pack(row,
-       make_caption(text(QStringLiteral("to")), font_label, to_lang,
-                    QStringLiteral("trans_to_caption"), control_row),
-       {.outer = margins(10, 0)});
-  pack(row, to_lang, {.outer = margins(10, 0)});
-  row->addStretch(1);
+  rows->addWidget(make_caption(text(QStringLiteral("from")), font_label, from_lang,
+                               QStringLiteral("trans_from_caption"), control_row),
+                  0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  rows->addWidget(from_lang, 0, 1);
+  rows->addWidget(make_caption(text(QStringLiteral("to")), font_label, to_lang,
+                               QStringLiteral("trans_to_caption"), control_row),
+                  1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  rows->addWidget(to_lang, 1, 1);
 
-  // Beside the two boxes the button would need more width than the tab has
-  // at the start size, so it stands at the right end of a row of its own.
   auto *translate_button = new QPushButton(text(QStringLiteral("translate")), outer);
   translate_button->setObjectName(QStringLiteral("translate_button"));
   translate_button->setFont(font_main);
