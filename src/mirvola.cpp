@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <stdexcept>
 
@@ -59,7 +60,10 @@ QString Mirvola::text(const QString &key) const { return std::get<QString>(t(key
 QWidget *Mirvola::tab_page(const QString &tab_key) const {
   const QString name = tab_names.value(tab_key);
   for (int i = 0; i < tabview->count(); ++i) {
-    if (tabview->tabText(i) == name) return tabview->widget(i);
+    if (tabview->tabText(i) != name) continue;
+    // A tab's content sits in a scroll area, so it can scroll in a small window.
+    if (auto *scroll = qobject_cast<QScrollArea *>(tabview->widget(i))) return scroll->widget();
+    return tabview->widget(i);
   }
   throw std::out_of_range("no tab named for " + tab_key.toStdString());
 }

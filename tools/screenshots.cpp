@@ -1,13 +1,21 @@
-// Renders Mirvola's tabs to PNG files: every tab in English, the calculator in
-// Chinese and the weight converter in Ukrainian. Services point at a closed
-// loopback port, so the currency tab shows its built-in list.
+// Renders Mirvola's tabs to PNG files: every tab in English at the start
+// size, the calculator in Chinese, the weight converter in Ukrainian, the
+// translator in a 700x500 window, and the currency converter at a scale factor
+// of 2 (rendered by a second run of this tool, since the factor is fixed when
+// the application starts). Services point at a closed loopback port, so the
+// currency tab shows its built-in list.
 //
 // Usage: mirvola_screenshots OUTPUT_DIR
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTabWidget>
+#include <QWindow>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include "mirvola.h"
 #include "shell/appearance.h"
@@ -15,10 +23,41 @@
 
 namespace {
 
+constexpr char kScaledRun[] = "--scaled";
+
 bool shoot(Mirvola &window, const QString &tab_key, const QString &path) {
   window.tabview->setCurrentIndex(window.tab_keys.indexOf(tab_key));
-  QCoreApplication::processEvents();
+  // Layouts settle through posted events, a few rounds deep.
+  for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
   return window.grab().save(path);
+}
+
+// Runs the event loop until `done` holds, for at most two seconds.
+bool wait_for(const std::function<bool()> &done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > 2000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+bool resize_to(Mirvola &window, QSize size) {
+  window.resize(size);
+  return wait_for([&] { return window.size() == size; });
+}
+
+// The same tool, once more, with every size doubled.
+bool render_scaled(const QString &out_dir) {
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::ForwardedChannels);
+  run.start(QCoreApplication::applicationFilePath(), {out_dir, QString::fromLatin1(kScaledRun)});
+  return run.waitForFinished(120000) && run.exitStatus() == QProcess::NormalExit &&
+         run.exitCode() == 0;
 }
 
 }  // namespace
@@ -26,7 +65,8 @@ bool shoot(Mirvola &window, const QString &tab_key, const QString &path) {
 int main(int argc, char **argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc != 2) {
+  const bool scaled_run = argc == 3 && std::strcmp(argv[2], kScaledRun) == 0;
+  if (argc != 2 && !scaled_run) {
     std::fputs("usage: mirvola_screenshots OUTPUT_DIR\n", stderr);
     return 2;
   }
@@ -38,11 +78,22 @@ int main(int argc, char **argv) {
   Mirvola window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
                                            mirvola::test_support::refusing_url()});
   window.show();
+  if (!wait_for([&] { return window.windowHandle() && window.windowHandle()->isExposed(); })) {
+    return 1;
+  }
+  if (scaled_run) {
+    return shoot(window, QStringLiteral("currency"), out.filePath("currency_scale2.png")) ? 0 : 1;
+  }
+
   bool ok = true;
   for (const QString &key : window.tab_keys) ok &= shoot(window, key, out.filePath(key + ".png"));
   window.change_language(QStringLiteral("中文"));
   ok &= shoot(window, QStringLiteral("calculator"), out.filePath("calculator_zh.png"));
   window.change_language(QStringLiteral("Українська"));
   ok &= shoot(window, QStringLiteral("weight"), out.filePath("weight_uk.png"));
+  window.change_language(QStringLiteral("English"));
+  ok &= resize_to(window, QSize(700, 500));
+  ok &= shoot(window, QStringLiteral("translator"), out.filePath("translator_700x500.png"));
+  ok &= render_scaled(out.path());
   return ok ? 0 : 1;
 }

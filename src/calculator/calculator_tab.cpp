@@ -4,12 +4,17 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "calculator/calculator_session.h"
 #include "mirvola.h"
@@ -60,6 +65,9 @@ constexpr KeyEntry kKeys[] = {
 
 constexpr int kKeypadRows = 5;
 constexpr int kKeypadColumns = 4;
+// The smallest key that still shows its caption whole with room around it.
+constexpr int kKeyMinimumHeight = 40;
+constexpr int kKeyMinimumWidth = 66;
 
 // Places `widget` in one cell of `grid` with outer margins around it, stretched
 // across the cell.
@@ -72,13 +80,48 @@ void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_s
   grid->addLayout(cell, row, column, 1, column_span);
 }
 
+// A pressed key darkens beyond its hover colour, so a click shows.
 QString key_style(KeyClass key_class) {
   const KeyColours colours = colours_of(key_class);
   return QStringLiteral(
-             "QPushButton { background-color: %1; border: none; border-radius: 12px; }"
-             "QPushButton:hover { background-color: %2; }")
-      .arg(QLatin1String(colours.fill), QLatin1String(colours.hover));
+             "QPushButton { background-color: %1; border: none; border-radius: 12px; padding: 0; }"
+             "QPushButton:hover { background-color: %2; }"
+             "QPushButton:pressed { background-color: %3; }")
+      .arg(QLatin1String(colours.fill), QLatin1String(colours.hover),
+           QColor(QLatin1String(colours.hover)).darker(135).name());
 }
+
+// The key font's "←" is a thin glyph that sits below the digits' middle; this
+// key draws its caption as an arrow of the digits' stroke weight, centred.
+class BackspaceKey : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const QFontMetricsF metrics(font());
+    const qreal half_length = metrics.horizontalAdvance(QStringLiteral("00")) / 2.0;
+    const qreal head = metrics.capHeight() / 2.0;
+    const QPointF centre = QRectF(rect()).center();
+    QPainterPath arrow;
+    arrow.moveTo(centre + QPointF(half_length, 0));
+    arrow.lineTo(centre - QPointF(half_length, 0));
+    arrow.moveTo(centre + QPointF(-half_length + head, -head));
+    arrow.lineTo(centre - QPointF(half_length, 0));
+    arrow.lineTo(centre + QPointF(-half_length + head, head));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(option.palette.color(QPalette::ButtonText),
+                        std::max<qreal>(2.0, metrics.capHeight() / 5.5), Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(arrow);
+  }
+};
 
 void clear_page(QWidget *page) {
   for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) delete child;
@@ -125,9 +168,9 @@ void Mirvola::build_calculator() {
   auto *keypad = new QFrame(page);
   keypad->setObjectName(QStringLiteral("calc_keypad"));
   keypad->setStyleSheet(QStringLiteral("QFrame#calc_keypad { background: transparent; }"));
-  // The keypad takes whatever height is left and does not hold the window at
-  // its own minimum: the window keeps its size and can still be made smaller.
-  keypad->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  // The keypad takes whatever height is left.
+  // Below the keys' minimum the tab scrolls rather than squeezing the captions.
+  keypad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   place(grid, keypad, 2, 0, 1, {25, 0, 25, 20});
 
   auto *keys = new QGridLayout(keypad);
@@ -135,16 +178,17 @@ void Mirvola::build_calculator() {
   keys->setSpacing(0);
   for (int row = 0; row < kKeypadRows; ++row) {
     keys->setRowStretch(row, 1);
-    keys->setRowMinimumHeight(row, 68);
+    keys->setRowMinimumHeight(row, kKeyMinimumHeight + 14);
   }
   for (int column = 0; column < kKeypadColumns; ++column) {
     keys->setColumnStretch(column, 1);
-    keys->setColumnMinimumWidth(column, 110);
+    keys->setColumnMinimumWidth(column, kKeyMinimumWidth + 14);
   }
 
   for (const KeyEntry &key : kKeys) {
     const QString caption = QString::fromUtf16(key.caption);
-    auto *button = new QPushButton(caption, keypad);
+    auto *button = key.caption == std::u16string_view(u"\u2190") ? new BackspaceKey(caption, keypad)
+                                                                 : new QPushButton(caption, keypad);
     button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));
     button->setFont(font_calc_btn);
     button->setStyleSheet(key_style(key.key_class));

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "shell/appearance.h"
 #include "shell/pack.h"
 
 namespace mirvola {
@@ -17,6 +19,8 @@ namespace {
 constexpr int kButtonHeight = 50;
 // A comfortable click target even for short captions such as "转换".
 constexpr int kButtonMinimumWidth = 140;
+// The currency boxes' width, which the unit boxes take too where they fit.
+constexpr int kUnitBoxWidth = 320;
 
 QBoxLayout *column_of(QWidget *widget) {
   if (auto *column = qobject_cast<QBoxLayout *>(widget->layout())) return column;
@@ -41,8 +45,11 @@ QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &i
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   box->setFont(settings.field_font);
+  // Set on the edit field as well: the style sheet's rules for it would
+  // otherwise leave it at the application font.
+  box->lineEdit()->setFont(settings.field_font);
+  style_combo_box_parts(box);
   box->addItems(settings.choices);
-  if (settings.combo_width > 0) box->setFixedWidth(settings.combo_width);
   const int listed = box->findText(initial, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (listed >= 0) box->setCurrentIndex(listed);
   box->setEditText(initial);
@@ -60,9 +67,20 @@ QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSettings &setting
 
   QLabel *label = make_label(caption, settings.caption_font, row);
   pack(line, label, {.outer = margins(10, 0)});
-  line->addStretch(1);
+  line->addStretch(0);  // takes what the box leaves
   QComboBox *box = make_unit_box(settings, initial, row);
-  pack(line, box, {.outer = margins(10, 0)});
+  if (settings.combo_width > 0) {
+    box->setFixedWidth(settings.combo_width);
+    pack(line, box, {.outer = margins(10, 0)});
+  } else {
+    // As wide as the currency boxes where there is room, so the boxes keep
+    // one width from tab to tab; never narrower than the longest unit.
+    box->ensurePolished();  // the natural width includes the style sheet's padding
+    box->setMinimumWidth(box->sizeHint().width());
+    box->setMaximumWidth(std::max(kUnitBoxWidth, box->sizeHint().width()));
+    pack(line, box, {.outer = margins(10, 0), .expand = true});
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
   label->setBuddy(box);
   return box;
 }
@@ -102,6 +120,9 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
                      if (action) action();
                    });
   pack(column, form.convert_button, {.outer = margins(0, 25)});
+  // Return or keypad Enter in the value field does what the button does.
+  QObject::connect(form.value_entry, &QLineEdit::returnPressed, form.convert_button,
+                   &QPushButton::click);
 
   form.result = make_label(settings.result_text + QLatin1Char(' '), settings.result_font, outer);
   pack(column, form.result, {.outer = margins(0, 20)});

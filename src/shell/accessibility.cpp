@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include "mirvola.h"
@@ -64,8 +65,13 @@ void name_controls(Mirvola &window) {
 
   // Tab pages are not inside their tab in the accessible tree; without a name,
   // moving into a converter sounds the same on every page.
+  // A page sits in a scroll area; both carry the tab's name.
   for (int i = 0; i < window.tabview->count(); ++i) {
-    window.tabview->widget(i)->setAccessibleName(window.tabview->tabText(i));
+    QWidget *tab = window.tabview->widget(i);
+    tab->setAccessibleName(window.tabview->tabText(i));
+    if (auto *scroll = qobject_cast<QScrollArea *>(tab); scroll && scroll->widget()) {
+      scroll->widget()->setAccessibleName(window.tabview->tabText(i));
+    }
   }
 
   // An editable box's text field is an object of its own to a screen reader;

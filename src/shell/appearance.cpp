@@ -1,7 +1,10 @@
 #include "shell/appearance.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -9,6 +12,9 @@
 namespace mirvola {
 
 namespace {
+
+// The control rules below are drawn for the dark palette only.
+bool dark_mode = false;
 
 // The accent colour of each theme.
 struct Theme {
@@ -21,6 +27,47 @@ const Theme kThemes[] = {
     {"dark-blue", QColor(0x1f, 0x53, 0x8d)},
 };
 
+// One look for every control of the dark theme. Fields are darker than the
+// pane and carry a border of at least 3:1 contrast to what surrounds them;
+// every focusable control shows a light ring when it has focus; a pressed
+// button darkens where a hovered one lightens. No rule sets a font: every
+// widget keeps the font it was given.
+QString dark_controls(const QColor &accent) {
+  return QStringLiteral(R"(
+QTabWidget::pane { background: #2b2d30; border: 1px solid #3c3f44; border-radius: 8px; }
+QLineEdit, QPlainTextEdit, QComboBox {
+  background: #1d1e20; color: #dce4ee; border: 1px solid #8f959e; border-radius: 6px;
+  selection-background-color: %1; selection-color: #ffffff;
+}
+QLineEdit, QComboBox { padding: 3px 8px; }
+QPlainTextEdit { padding: 2px 4px; }
+QLineEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QComboBox:on {
+  border: 2px solid #5eb1ff;
+}
+QLineEdit:focus, QComboBox:focus, QComboBox:on { padding: 2px 7px; }
+QPlainTextEdit:focus { padding: 1px 3px; }
+QLineEdit:read-only { background: #26282b; }
+QComboBox QLineEdit, QComboBox QLineEdit:focus {
+  background: transparent; border: none; padding: 0; border-radius: 0;
+}
+QComboBox::drop-down { border: none; background: transparent; width: 26px; }
+QComboBox::down-arrow { image: url(:/mirvola/combo_arrow.png); width: 12px; height: 8px; }
+QComboBox QAbstractItemView {
+  background: #1d1e20; color: #dce4ee; border: 1px solid #8f959e;
+  selection-background-color: %1; selection-color: #ffffff; outline: none;
+}
+QPushButton {
+  background: %1; color: #ffffff; border: 2px solid transparent; border-radius: 8px;
+  padding: 0 24px;
+}
+QPushButton:hover { background: %2; }
+QPushButton:pressed { background: %3; }
+QPushButton:focus { border: 2px solid #e8f1ff; }
+QScrollArea { background: transparent; }
+)")
+      .arg(accent.name(), accent.lighter(118).name(), accent.darker(140).name());
+}
+
 void apply_accent(const Theme &theme) {
   QPalette palette = QApplication::palette();
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -28,23 +75,14 @@ void apply_accent(const Theme &theme) {
     palette.setColor(group, QPalette::Link, theme.accent.lighter(150));
   }
   QApplication::setPalette(palette);
-
-  // Buttons and combo boxes wear the accent; panes and frames stay neutral.
-  QPalette control = palette;
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    control.setColor(group, QPalette::Button, theme.accent);
-    control.setColor(group, QPalette::ButtonText, Qt::white);
-  }
-  control.setColor(QPalette::Disabled, QPalette::Button, theme.accent.darker(160));
-  for (const char *widget_class : {"QPushButton", "QComboBox"}) {
-    QApplication::setPalette(control, widget_class);
-  }
+  qApp->setStyleSheet(dark_mode ? dark_controls(theme.accent) : QString());
 }
 
 }  // namespace
 
 void set_appearance_mode(const QString &mode) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  dark_mode = mode == QLatin1String("dark");
   if (mode != QLatin1String("dark")) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     return;
@@ -75,6 +113,16 @@ void set_appearance_mode(const QString &mode) {
     dark.setColor(QPalette::Disabled, role, muted);
   }
   QApplication::setPalette(dark);
+}
+
+void style_combo_box_parts(QComboBox *box) {
+  if (QLineEdit *edit = box->lineEdit()) {
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; }"));
+  }
+  if (QWidget *list_frame = box->view()->parentWidget(); list_frame && list_frame != box) {
+    list_frame->setStyleSheet(QStringLiteral("QFrame { border: none; }"));
+  }
 }
 
 void set_default_color_theme(const QString &theme) {

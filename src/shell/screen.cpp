@@ -3,13 +3,19 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "mirvola.h"
 #include "shell/accessibility.h"
+#include "shell/appearance.h"
 #include "shell/pack.h"
 
 using mirvola::Fill;
@@ -35,6 +41,107 @@ constexpr TabEntry kTabs[] = {
     {"speed", &Mirvola::build_speed},
     {"translator", &Mirvola::build_translator},
 };
+
+// Switching rebuilds the whole screen and drops everything typed, so only a
+// choice from the open list counts. On the closed box the wheel, the arrows and
+// type-ahead change nothing; Space, F4 and Alt+Down open the list.
+class LanguageSwitcher : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+
+  void keyPressEvent(QKeyEvent *event) override {
+    const int key = event->key();
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (key == Qt::Key_Space || key == Qt::Key_F4 ||
+        (alt && (key == Qt::Key_Down || key == Qt::Key_Up))) {
+      showPopup();
+      return;
+    }
+    event->ignore();  // Tab and the window's shortcuts go on to the parent
+  }
+};
+
+// The tab names run from 580 to 1420 pixels in all, too long for one row of
+// tabs at the start width in most languages. A list down the left side shows
+// every name whole, horizontally, one click away.
+class SideTabBar : public QTabBar {
+ public:
+  explicit SideTabBar(QWidget *parent = nullptr) : QTabBar(parent) {
+    setDrawBase(false);
+    setExpanding(false);
+    setElideMode(Qt::ElideNone);
+    setUsesScrollButtons(true);  // only when the window is too short for the list
+    setAttribute(Qt::WA_Hover);
+  }
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(tabText(index)) + 2 * kPadX, metrics.height() + 2 * kPadY};
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  void paintEvent(QPaintEvent *) override {
+    QStylePainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette &colours = palette();
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    for (int i = 0; i < count(); ++i) {
+      const QRect cell = tabRect(i).adjusted(2, 2, -2, -2);
+      if (!cell.intersects(rect())) continue;
+      const bool selected = i == currentIndex();
+      QColor fill = Qt::transparent;
+      if (selected) {
+        fill = colours.color(QPalette::Highlight);
+      } else if (underMouse() && cell.contains(pointer)) {
+        fill = colours.color(QPalette::Window).lighter(160);
+      }
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(fill);
+      painter.drawRoundedRect(cell, 6, 6);
+      painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::WindowText));
+      painter.drawText(cell.adjusted(kPadX - 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       tabText(i));
+      if (selected && hasFocus()) {
+        painter.setPen(QPen(colours.color(QPalette::BrightText), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(cell).adjusted(1, 1, -1, -1), 5, 5);
+      }
+    }
+  }
+
+ private:
+  static constexpr int kPadX = 14;
+  static constexpr int kPadY = 9;
+};
+
+class TabView : public QTabWidget {
+ public:
+  explicit TabView(QWidget *parent) : QTabWidget(parent) {
+    setTabBar(new SideTabBar(this));
+    setTabPosition(QTabWidget::West);
+  }
+};
+
+// Each tab's content scrolls when the window is smaller than it: widgets keep
+// their sizes and never overlap.
+QWidget *add_scrolling_page(QTabWidget *tabs, const QString &key, const QString &name) {
+  auto *scroll = new QScrollArea;
+  scroll->setObjectName(key + QStringLiteral("_scroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  // A named panel to a screen reader, so moving into it says which tool it is.
+  auto *page = new mirvola::TabPage;
+  page->setObjectName(key + QStringLiteral("_tab"));
+  scroll->setWidget(page);
+  scroll->viewport()->setAutoFillBackground(false);
+  page->setAutoFillBackground(false);
+  tabs->addTab(scroll, name);
+  return page;
+}
 
 }  // namespace
 
@@ -76,10 +183,11 @@ void Mirvola::rebuild_ui() {
   pack(bar, lang_label, {.outer = margins(10, 8)});
   bar->addStretch(1);
 
-  lang_switcher = new QComboBox(lang_frame);
+  lang_switcher = new LanguageSwitcher(lang_frame);
   lang_switcher->setObjectName(QStringLiteral("lang_switcher"));
   lang_switcher->setFont(font_main);
   lang_switcher->setFixedWidth(180);
+  mirvola::style_combo_box_parts(lang_switcher);
   for (const auto &[display_name, code] : language_names) lang_switcher->addItem(display_name);
   const auto shown = std::find_if(language_names.begin(), language_names.end(),
                                   [&](const auto &entry) { return entry.second == current_lang; });
@@ -91,7 +199,7 @@ void Mirvola::rebuild_ui() {
   tab_keys.clear();
   for (const TabEntry &tab : kTabs) tab_keys << QString::fromLatin1(tab.key);
 
-  tabview = new QTabWidget(screen);
+  tabview = new TabView(screen);
   tabview->setObjectName(QStringLiteral("tabview"));
   pack(column, tabview, {.outer = margins(15, 10), .fill = Fill::Both, .expand = true});
 
@@ -100,9 +208,7 @@ void Mirvola::rebuild_ui() {
   for (const QString &key : tab_keys) {
     const QString &name = mirvola::tab_name(names, key);
     tab_names.insert(key, name);
-    auto *page = new mirvola::TabPage;
-    page->setObjectName(key + QStringLiteral("_tab"));
-    tabview->addTab(page, name);
+    add_scrolling_page(tabview, key, name);
   }
 
   setCentralWidget(screen);

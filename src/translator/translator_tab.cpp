@@ -3,15 +3,19 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <functional>
 
 #include "mirvola.h"
 #include "shell/accessibility.h"
+#include "shell/appearance.h"
 #include "shell/pack.h"
 #include "translator/translate_client.h"
 
@@ -39,15 +43,45 @@ QComboBox *make_language_box(const QStringList &names, const QString &shown, con
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setFixedWidth(220);
   box->setFont(font);
+  box->lineEdit()->setFont(font);  // the style sheet's field rules would drop the inherited font
+  mirvola::style_combo_box_parts(box);
   box->addItems(names);
+  // The list opens at the shown language, not at its first entry.
+  const int listed = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (listed >= 0) box->setCurrentIndex(listed);
   box->setCurrentText(shown);
   return box;
 }
+
+// Ctrl+Enter in the input translates; plain Enter still starts a new line.
+class TranslateOnCtrlEnter : public QObject {
+ public:
+  TranslateOnCtrlEnter(QObject *parent, std::function<void()> translate)
+      : QObject(parent), translate_(std::move(translate)) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          (key->modifiers() & Qt::ControlModifier)) {
+        translate_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> translate_;
+};
 
 QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *parent) {
   auto *box = new QPlainTextEdit(parent);
   box->setObjectName(name);
   box->setFont(font);
+  // Tab moves on to the next control instead of typing a tab character.
+  box->setTabChangesFocus(true);
   return box;
 }
 
@@ -78,42 +112,46 @@ void Mirvola::build_translator() {
 
   trans_input = make_text_box(font_main, QStringLiteral("trans_input"), input_frame);
   trans_input->setFixedHeight(110);
+  trans_input->installEventFilter(
+      new TranslateOnCtrlEnter(trans_input, [this] { do_translate(); }));
   QLabel *text_caption = make_caption(text(QStringLiteral("text")), font_label, trans_input,
                                       QStringLiteral("trans_text_caption"), input_frame);
   pack(input_box, text_caption, {.outer = {10, 0, 10, 0}, .align = Qt::AlignLeft});
   pack(input_box, trans_input, {.outer = margins(10, 5), .fill = Fill::X});
 
+  // The source and the target language stand one above the other and the
+  // button on a line of its own: side by side they would need more width than
+  // the tab has at the start size.
   auto *control_row = new QFrame(outer);
   control_row->setObjectName(QStringLiteral("trans_control_row"));
-  pack(outer_box, control_row, {.outer = margins(10, 15), .fill = Fill::X});
-  auto *row = new QHBoxLayout(control_row);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
+  pack(outer_box, control_row, {.outer = {10, 15, 10, 5}, .fill = Fill::X});
+  auto *rows = new QGridLayout(control_row);
+  rows->setContentsMargins(10, 0, 10, 0);
+  rows->setHorizontalSpacing(20);
+  rows->setVerticalSpacing(10);
+  rows->setColumnStretch(2, 1);
 
   // The boxes offer English names and start at English to Russian in every interface language.
   from_lang = make_language_box(names, QStringLiteral("English"), font_main,
                                 QStringLiteral("from_lang"), control_row);
   to_lang = make_language_box(names, QStringLiteral("Russian"), font_main,
                               QStringLiteral("to_lang"), control_row);
-  pack(row,
-       make_caption(text(QStringLiteral("from")), font_label, from_lang,
-                    QStringLiteral("trans_from_caption"), control_row),
-       {.outer = margins(10, 0)});
-  pack(row, from_lang, {.outer = margins(10, 0)});
-  pack(row,
-       make_caption(text(QStringLiteral("to")), font_label, to_lang,
-                    QStringLiteral("trans_to_caption"), control_row),
-       {.outer = margins(10, 0)});
-  pack(row, to_lang, {.outer = margins(10, 0)});
-  row->addStretch(1);
+  rows->addWidget(make_caption(text(QStringLiteral("from")), font_label, from_lang,
+                               QStringLiteral("trans_from_caption"), control_row),
+                  0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  rows->addWidget(from_lang, 0, 1);
+  rows->addWidget(make_caption(text(QStringLiteral("to")), font_label, to_lang,
+                               QStringLiteral("trans_to_caption"), control_row),
+                  1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  rows->addWidget(to_lang, 1, 1);
 
-  auto *translate_button = new QPushButton(text(QStringLiteral("translate")), control_row);
+  auto *translate_button = new QPushButton(text(QStringLiteral("translate")), outer);
   translate_button->setObjectName(QStringLiteral("translate_button"));
   translate_button->setFont(font_main);
   translate_button->setFixedHeight(40);
   translate_button->setMinimumWidth(140);  // a comfortable target even for "翻译"
   connect(translate_button, &QPushButton::clicked, this, &Mirvola::do_translate);
-  pack(row, translate_button, {.outer = margins(20, 0)});
+  pack(outer_box, translate_button, {.outer = {20, 0, 20, 0}, .align = Qt::AlignRight});
 
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
   trans_output->setMinimumHeight(160);

@@ -153,7 +153,7 @@ TEST(Fetch, FailedTlsHandshakeGivesNoReply) {
 
 TEST(Fetch, QuitDuringTheWaitIsAFailureAndNothingIsSentAfterIt) {
   // The reply would come, but the application is told to quit first.
-  testing::HangingServer server(500ms, R"({"usd": "US Dollar"})");
+  test_support::HangingServer server(500ms, R"({"usd": "US Dollar"})");
   HttpsFetcher fetcher;
   std::optional<std::optional<FetchReply>> during_quit;
   QTimer::singleShot(0, [&] { during_quit = fetcher.fetch({.url = at(server, "/list.json")}); });

@@ -776,6 +776,11 @@ class Monkey {
     log("type " + printable_text(text) + (keyed ? " (keys)" : " (paste)") + " into " +
         field->objectName().toStdString());
     open_tab(tab_key);
+    // Return typed into a converter's value field converts, as its button does.
+    const bool converts = keyed && (text.contains(u'\n') || text.contains(u'\r')) &&
+                          qobject_cast<QLineEdit *>(field) &&
+                          !qobject_cast<QLineEdit *>(field)->isReadOnly();
+    if (converts) touched_ = tab_key;
     if (auto *box = qobject_cast<QPlainTextEdit *>(field)) {
       enter_text(box, text, keyed);
     } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
