@@ -1,0 +1,60 @@
+#pragma once
+// The one measuring method shared by every start-up probe: milliseconds from
+// process start to the end of the first paint pass, then resident memory one
+// second later, both printed on stdout ("painted <ms>", "rss_kib <n>").
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+namespace mirvola::bench {
+
+// Milliseconds since this process was started, from the kernel's own record.
+inline double ms_since_process_start() {
+  QFile stat(QStringLiteral("/proc/self/stat"));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray line = stat.readAll();
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  const double start_s = fields.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return (now.tv_sec + now.tv_nsec / 1e9 - start_s) * 1000.0;
+}
+
+inline long resident_kib() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return -1;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Installed on the application: reports the first painted frame once its whole
+// paint pass is over, the resident memory a second later, then quits.
+class FirstFrameReporter : public QObject {
+ public:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (!seen_ && event->type() == QEvent::Paint) {
+      seen_ = true;
+      QTimer::singleShot(0, [] {
+        std::printf("painted %.1f\n", ms_since_process_start());
+        std::fflush(stdout);
+        QTimer::singleShot(1000, [] {
+          std::printf("rss_kib %ld\n", resident_kib());
+          std::fflush(stdout);
+          QCoreApplication::quit();
+        });
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+}  // namespace mirvola::bench
