@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -54,10 +58,41 @@ class BusyCursor {
   bool shown_;
 };
 
+// Whether the request can go anywhere: its host has an address, waited for at
+// most `deadline`, or a proxy resolves it. The answer is cached, so the request
+// that follows does not ask again.
+bool host_resolves(const QUrl &url, std::chrono::milliseconds deadline) {
+  const QString host = url.host();
+  if (!QHostAddress(host).isNull()) return true;
+  const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+  if (!proxies.isEmpty() && proxies.first().type() != QNetworkProxy::NoProxy) return true;
+  bool answered = false;
+  bool resolves = false;
+  QEventLoop loop;
+  const int lookup = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo &info) {
+    answered = true;
+    resolves = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
+    loop.quit();
+  });
+  if (!answered) {
+    QTimer::singleShot(std::max<std::chrono::milliseconds>(deadline, {}), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (!answered) QHostInfo::abortHostLookup(lookup);
+  return resolves;
+}
+
 }  // namespace
 
 std::optional<FetchReply> fetch(const FetchRequest &request) {
   BusyCursor busy;
+
+  // An https request loads the TLS library and the certificate store as soon as
+  // it is made; a host without an address (no network) never needs them.
+  QElapsedTimer lookup_time;
+  lookup_time.start();
+  if (!host_resolves(request.url, request.deadline)) return std::nullopt;
+  const auto remaining = request.deadline - std::chrono::milliseconds(lookup_time.elapsed());
 
   QNetworkAccessManager manager;
   // Certificate errors are never ignored: without a handler for sslErrors the
@@ -104,7 +139,7 @@ std::optional<FetchReply> fetch(const FetchRequest &request) {
   QEventLoop loop;
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) {
-    deadline.start(std::max<std::chrono::milliseconds>(request.deadline, {}));
+    deadline.start(std::max<std::chrono::milliseconds>(remaining, {}));
     // The window keeps painting; clicks and keys wait until the request is over.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
