@@ -12,7 +12,7 @@
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
-  mirvola::bench::FirstFrameReporter reporter;
+  mirvola::bench::FirstFrameReporter reporter(app.arguments());
   app.installEventFilter(&reporter);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace mirvola::bench {
@@ -34,19 +35,25 @@ inline long resident_kib() {
 }
 
 // Installed on the application: reports the first painted frame once its whole
-// paint pass is over, the resident memory a second later, then quits.
+// paint pass is over, the resident memory a second later, then quits. "--stay"
+// keeps the process for looking at it; "--painted-only" quits at the first
+// frame (for counting instructions under callgrind).
 class FirstFrameReporter : public QObject {
  public:
+  explicit FirstFrameReporter(const QStringList &arguments)
+      : stay_(arguments.contains(QStringLiteral("--stay"))),
+        painted_only_(arguments.contains(QStringLiteral("--painted-only"))) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (!seen_ && event->type() == QEvent::Paint) {
       seen_ = true;
-      QTimer::singleShot(0, [] {
+      QTimer::singleShot(0, [stay = stay_, painted_only = painted_only_] {
         std::printf("painted %.1f\n", ms_since_process_start());
         std::fflush(stdout);
-        QTimer::singleShot(1000, [] {
+        if (painted_only) std::_Exit(0);
+        QTimer::singleShot(1000, [stay] {
           std::printf("rss_kib %ld\n", resident_kib());
           std::fflush(stdout);
-          QCoreApplication::quit();
+          if (!stay) QCoreApplication::quit();
         });
       });
     }
@@ -54,6 +61,8 @@ class FirstFrameReporter : public QObject {
   }
 
  private:
+  bool stay_;
+  bool painted_only_;
   bool seen_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Mirvola started as its entry point starts it, with the first-frame reporter
 // installed. No argument: the real service addresses (run it without network).
-// One argument: both services at that base URL (a hanging loopback server).
+// A URL: both services at that base (a hanging loopback server).
+// "--stay" and "--painted-only" as in first_frame.h.
 
 #include <QApplication>
 
@@ -10,15 +11,16 @@
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
-  mirvola::bench::FirstFrameReporter reporter;
+  mirvola::bench::FirstFrameReporter reporter(app.arguments());
   app.installEventFilter(&reporter);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvola.Mirvola"));
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
 
   mirvola::ServiceEndpoints endpoints;
-  if (argc > 1) {
-    const QUrl base(QString::fromLocal8Bit(argv[1]));
+  const QStringList urls = app.arguments().mid(1).filter(QStringLiteral("://"));
+  if (!urls.isEmpty()) {
+    const QUrl base(urls.first());
     endpoints = mirvola::ServiceEndpoints{base, base};
   }
   Mirvola window(endpoints);
