@@ -1,8 +1,11 @@
 #pragma once
 // The one measuring method shared by every start-up probe: milliseconds from
 // process start to the end of the first paint pass, then resident memory one
-// second later, both printed on stdout ("painted <ms>", "rss_kib <n>").
+// second later, both printed on stdout ("painted <ms>", "rss_kib <n>"), with
+// the processor time used up to the first frame ("cpu <ms>"), which a loaded
+// machine disturbs less than the wall-clock figure.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -27,6 +30,14 @@ inline double ms_since_process_start() {
   return (now.tv_sec + now.tv_nsec / 1e9 - start_s) * 1000.0;
 }
 
+// Processor time this process has used so far, all threads, user and system.
+inline double cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 inline long resident_kib() {
   QFile statm(QStringLiteral("/proc/self/statm"));
   if (!statm.open(QIODevice::ReadOnly)) return -1;
@@ -47,7 +58,7 @@ class FirstFrameReporter : public QObject {
     if (!seen_ && event->type() == QEvent::Paint) {
       seen_ = true;
       QTimer::singleShot(0, [stay = stay_, painted_only = painted_only_] {
-        std::printf("painted %.1f\n", ms_since_process_start());
+        std::printf("painted %.1f\ncpu %.1f\n", ms_since_process_start(), cpu_ms());
         std::fflush(stdout);
         if (painted_only) std::_Exit(0);
         QTimer::singleShot(1000, [stay] {

@@ -6,7 +6,8 @@
 // connections and never answers. Prints the medians and the median of the
 // per-round ratios Mirvola / floor.
 //
-//   xvfb-run -a build/bench/startup_compare [rounds]     (default 5 rounds)
+//   xvfb-run -a build/bench/startup_compare [rounds] [offline|hanging]
+// (default: 5 rounds, both modes)
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -69,6 +70,7 @@ class HangingServer {
 
 struct Figures {
   double painted_ms = -1;
+  double cpu_ms = -1;
   double rss_mib = -1;
 };
 
@@ -84,9 +86,10 @@ std::optional<Figures> run(const QString &program, const QStringList &arguments)
   Figures figures;
   for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
     if (line.startsWith("painted ")) figures.painted_ms = line.mid(8).toDouble();
+    if (line.startsWith("cpu ")) figures.cpu_ms = line.mid(4).toDouble();
     if (line.startsWith("rss_kib ")) figures.rss_mib = line.mid(8).toDouble() / 1024.0;
   }
-  if (figures.painted_ms < 0 || figures.rss_mib < 0) return std::nullopt;
+  if (figures.painted_ms < 0 || figures.cpu_ms < 0 || figures.rss_mib < 0) return std::nullopt;
   return figures;
 }
 
@@ -98,7 +101,8 @@ double median(std::vector<double> values) {
 }
 
 struct Series {
-  std::vector<double> floor_ms, floor_mib, mirvola_ms, mirvola_mib, ratio_ms, ratio_mib;
+  std::vector<double> floor_ms, floor_cpu, floor_mib, mirvola_ms, mirvola_cpu, mirvola_mib;
+  std::vector<double> ratio_ms, ratio_cpu, ratio_mib;
 };
 
 }  // namespace
@@ -123,9 +127,15 @@ int main(int argc, char *argv[]) {
       {"hanging", QString(), {hanging_url}},
   };
 
+  const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+  std::vector<Mode> chosen;
+  for (const Mode &mode : modes) {
+    if (only.isEmpty() || only == QLatin1String(mode.name)) chosen.push_back(mode);
+  }
+
   std::map<std::string, Series> series;
   for (int round = 0; round < rounds; ++round) {
-    for (const Mode &mode : modes) {
+    for (const Mode &mode : chosen) {
       const auto start = [&](const QString &program, QStringList arguments) {
         if (mode.launcher.isEmpty()) return run(program, arguments);
         arguments.prepend(program);
@@ -147,26 +157,33 @@ int main(int argc, char *argv[]) {
       }
       Series &s = series[mode.name];
       s.floor_ms.push_back(floor->painted_ms);
+      s.floor_cpu.push_back(floor->cpu_ms);
       s.floor_mib.push_back(floor->rss_mib);
       s.mirvola_ms.push_back(mirvola->painted_ms);
+      s.mirvola_cpu.push_back(mirvola->cpu_ms);
       s.mirvola_mib.push_back(mirvola->rss_mib);
       s.ratio_ms.push_back(mirvola->painted_ms / floor->painted_ms);
+      s.ratio_cpu.push_back(mirvola->cpu_ms / floor->cpu_ms);
       s.ratio_mib.push_back(mirvola->rss_mib / floor->rss_mib);
-      std::printf("round %d %-7s floor %6.1f ms %5.1f MiB   mirvola %7.1f ms %5.1f MiB\n",
-                  round + 1, mode.name, floor->painted_ms, floor->rss_mib, mirvola->painted_ms,
-                  mirvola->rss_mib);
+      std::printf("round %d %-7s floor %6.1f ms (cpu %5.1f) %5.1f MiB   "
+                  "mirvola %7.1f ms (cpu %5.1f) %5.1f MiB\n",
+                  round + 1, mode.name, floor->painted_ms, floor->cpu_ms, floor->rss_mib,
+                  mirvola->painted_ms, mirvola->cpu_ms, mirvola->rss_mib);
       std::fflush(stdout);
     }
   }
 
-  std::printf("\nmedians of %d interleaved rounds\n", rounds);
-  std::printf("%-8s %12s %12s %9s %12s %12s %9s\n", "mode", "floor ms", "mirvola ms", "ratio",
-              "floor MiB", "mirvola MiB", "ratio");
-  for (const Mode &mode : modes) {
+  // Each ratio is the median of the rounds' own ratios, so a slow moment of the
+  // machine weighs on both programs of its round alike.
+  std::printf("\nmedians of %d interleaved rounds (Mirvola / floor)\n", rounds);
+  std::printf("%-8s %22s %7s %22s %7s %22s %7s\n", "mode", "first frame ms", "ratio",
+              "cpu to first frame ms", "ratio", "resident MiB", "ratio");
+  for (const Mode &mode : chosen) {
     const Series &s = series[mode.name];
-    std::printf("%-8s %12.1f %12.1f %8.2fx %12.1f %12.1f %8.2fx\n", mode.name, median(s.floor_ms),
-                median(s.mirvola_ms), median(s.ratio_ms), median(s.floor_mib),
-                median(s.mirvola_mib), median(s.ratio_mib));
+    std::printf("%-8s %10.1f / %9.1f %6.2fx %10.1f / %9.1f %6.2fx %10.1f / %9.1f %6.2fx\n",
+                mode.name, median(s.mirvola_ms), median(s.floor_ms), median(s.ratio_ms),
+                median(s.mirvola_cpu), median(s.floor_cpu), median(s.ratio_cpu),
+                median(s.mirvola_mib), median(s.floor_mib), median(s.ratio_mib));
   }
   return 0;
 }
