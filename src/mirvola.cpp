@@ -1,6 +1,7 @@
 #include "mirvola.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -13,6 +14,17 @@ namespace {
 const QStringList kUiFamilies{"Segoe UI", "Noto Sans", "DejaVu Sans", "Liberation Sans",
                               "Noto Sans CJK SC"};
 const QStringList kKeyFamilies{"Arial", "Liberation Sans", "DejaVu Sans", "Noto Sans CJK SC"};
+
+// The wish list without the families this system lacks. The faces chosen stay
+// the same, but a missing name costs the font database an alias search for
+// every font and script, which shows in start-up time.
+QStringList installed_families(const QStringList &wished, const QStringList &available) {
+  QStringList installed;
+  for (const QString &family : wished) {
+    if (available.contains(family, Qt::CaseInsensitive)) installed << family;
+  }
+  return installed.isEmpty() ? wished : installed;
+}
 
 QFont make_font(const QStringList &families, int pixel_size, bool bold) {
   QFont font;
@@ -33,13 +45,16 @@ Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints, mirvola::ServiceDeadlines 
   }
   resize(1000, 750);
 
-  font_title = make_font(kUiFamilies, 52, true);
-  font_main = make_font(kUiFamilies, 18, false);
-  font_label = make_font(kUiFamilies, 16, false);
-  font_big = make_font(kUiFamilies, 24, false);
-  font_result = make_font(kUiFamilies, 26, false);
-  font_calc_display = make_font(kUiFamilies, 28, false);
-  font_calc_btn = make_font(kKeyFamilies, 24, true);
+  const QStringList available = QFontDatabase::families();
+  const QStringList ui_families = installed_families(kUiFamilies, available);
+  const QStringList key_families = installed_families(kKeyFamilies, available);
+  font_title = make_font(ui_families, 52, true);
+  font_main = make_font(ui_families, 18, false);
+  font_label = make_font(ui_families, 16, false);
+  font_big = make_font(ui_families, 24, false);
+  font_result = make_font(ui_families, 26, false);
+  font_calc_display = make_font(ui_families, 28, false);
+  font_calc_btn = make_font(key_families, 24, true);
 
   translations = mirvola::build_text_table();
   language_names = mirvola::build_language_names();

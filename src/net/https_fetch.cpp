@@ -1,7 +1,11 @@
 #include "net/https_fetch.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -45,6 +49,46 @@ HttpsFetcher::HttpsFetcher() {
   manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
+// Runs `loop` as the one this fetcher waits in, so that stop() can end it.
+void HttpsFetcher::wait_in(QEventLoop &loop) {
+  QEventLoop *const outer = std::exchange(waiting_, &loop);
+  loop.exec();
+  waiting_ = outer;
+}
+
+HttpsFetcher::Lookup HttpsFetcher::resolve_host(const QUrl &url, std::chrono::milliseconds deadline) {
+  const QString host = url.host();
+  if (!QHostAddress(host).isNull()) return Lookup::Resolves;
+  const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+  if (!proxies.isEmpty() && proxies.first().type() != QNetworkProxy::NoProxy) {
+    return Lookup::Resolves;  // the proxy resolves it
+  }
+  bool answered = false;
+  bool resolves = false;
+  bool timed_out = false;
+  QEventLoop loop;
+  const int lookup = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo &info) {
+    answered = true;
+    resolves = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
+    loop.quit();
+  });
+  if (!answered) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+      timed_out = true;
+      loop.quit();
+    });
+    timer.start(std::max<std::chrono::milliseconds>(deadline, {}));
+    wait_in(loop);
+  }
+  if (!answered) {
+    QHostInfo::abortHostLookup(lookup);
+    return timed_out ? Lookup::Fails : Lookup::EndedEarly;
+  }
+  return resolves ? Lookup::Resolves : Lookup::Fails;
+}
+
 void HttpsFetcher::stop() {
   stopped_ = true;
   if (waiting_) waiting_->exit();
@@ -52,6 +96,23 @@ void HttpsFetcher::stop() {
 
 std::optional<FetchReply> HttpsFetcher::fetch(const FetchRequest &request) {
   if (stopped_) return std::nullopt;
+
+  // An https request loads the TLS library and the certificate store as soon as
+  // it is made; a host without an address (no network) never needs them. Qt
+  // caches the answer, so the request below does not ask again.
+  QElapsedTimer lookup_time;
+  lookup_time.start();
+  switch (resolve_host(request.url, request.deadline)) {
+    case Lookup::Resolves:
+      break;
+    case Lookup::Fails:
+      return std::nullopt;
+    case Lookup::EndedEarly:
+      stopped_ = true;  // the application is quitting, or stop() was called
+      return std::nullopt;
+  }
+  if (stopped_) return std::nullopt;
+  const auto remaining = request.deadline - std::chrono::milliseconds(lookup_time.elapsed());
 
   QNetworkRequest net_request(request.url);
   net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -92,12 +153,10 @@ std::optional<FetchReply> HttpsFetcher::fetch(const FetchRequest &request) {
   QEventLoop loop;
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) {
-    deadline.start(std::max<std::chrono::milliseconds>(request.deadline, {}));
+    deadline.start(std::max<std::chrono::milliseconds>(remaining, {}));
     // Every event is dispatched, user input included: whoever shows the window
     // decides what input does meanwhile.
-    QEventLoop *const outer = std::exchange(waiting_, &loop);
-    loop.exec();
-    waiting_ = outer;
+    wait_in(loop);
   }
   deadline.stop();
   if (!reply->isFinished()) {

@@ -47,6 +47,11 @@ class HttpsFetcher {
   bool stopped() const { return stopped_; }
 
  private:
+  enum class Lookup { Resolves, Fails, EndedEarly };
+  // Whether the host of `url` has an address, asked for at most `deadline`.
+  Lookup resolve_host(const QUrl &url, std::chrono::milliseconds deadline);
+  void wait_in(QEventLoop &loop);
+
   QNetworkAccessManager manager_;
   QEventLoop *waiting_ = nullptr;
   bool stopped_ = false;

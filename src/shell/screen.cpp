@@ -188,6 +188,9 @@ void Mirvola::rebuild_ui() {
   lang_switcher->setFont(font_main);
   lang_switcher->setFixedWidth(180);
   mirvola::style_combo_box_parts(lang_switcher);
+  // The width is fixed, so the names need no measuring: measuring "中文" would
+  // load a CJK face at every start although none is drawn until the list opens.
+  lang_switcher->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   for (const auto &[display_name, code] : language_names) lang_switcher->addItem(display_name);
   const auto shown = std::find_if(language_names.begin(), language_names.end(),
                                   [&](const auto &entry) { return entry.second == current_lang; });
