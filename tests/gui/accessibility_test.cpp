@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QTest>
 
 #include "mirvola.h"
@@ -34,6 +35,8 @@ void choose_language(Mirvola &window, const QString &name) {
   switcher->showPopup();
   QAbstractItemView *list = switcher->view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  // The list opens at the current choice; a row above it may first need scrolling to.
+  list->scrollTo(list->model()->index(row, 0));
   const QRect item = list->visualRect(list->model()->index(row, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -101,8 +104,9 @@ TEST(Accessibility, EveryControlIsNamedInEachLanguage) {
       EXPECT_TRUE(unnamed.isEmpty()) << "tab " << tab << ": " << unnamed.join(", ").toStdString();
 
       // The page says which tool it is.
-      QAccessibleInterface *page =
-          QAccessible::queryAccessibleInterface(window.tabview->widget(tab));
+      QWidget *content = window.tabview->widget(tab);
+      if (auto *scroll = qobject_cast<QScrollArea *>(content)) content = scroll->widget();
+      QAccessibleInterface *page = QAccessible::queryAccessibleInterface(content);
       EXPECT_EQ(page->role(), QAccessible::Pane);
       EXPECT_EQ(page->text(QAccessible::Name), window.tabview->tabText(tab));
     }
@@ -141,6 +145,7 @@ TEST(Accessibility, FocusReturnsToTheLanguageBoxAfterASwitch) {
   for (const QString &name : {QStringLiteral("Deutsch"), QStringLiteral("Deutsch"),
                               QStringLiteral("中文"), QStringLiteral("English")}) {
     choose_language(window, name);
+    ASSERT_EQ(window.lang_switcher->currentText(), name);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(QTest::qWaitFor([&] {
       return QApplication::focusWidget() == window.lang_switcher;
