@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -134,11 +135,12 @@ TEST(Fetch, RedirectOnTheSameSchemeIsFollowed) {
   EXPECT_EQ(reply->http_status, 200);
   EXPECT_EQ(reply->body, "moved here");
   const auto seen = server.requests();
-  // Qt at times sends the first request twice on one connection before it
-  // follows the redirect; only the order matters here.
+  // Qt at times sends the first request again, on another connection, while it
+  // follows the redirect; the server's threads may log that copy after "/new".
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(seen.front().target, "/old");
-  EXPECT_EQ(seen.back().target, "/new");
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [](const auto &request) { return request.target == "/new"; }));
 }
 
 TEST(Fetch, FailedTlsHandshakeGivesNoReply) {
