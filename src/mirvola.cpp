@@ -70,7 +70,9 @@ const mirvola::TextEntry &Mirvola::t(const QString &key) const {
   return mirvola::text_entry(translations, current_lang, key);
 }
 
-QString Mirvola::text(const QString &key) const { return std::get<QString>(t(key)); }
+QString Mirvola::text(const QString &key) const {
+  return mirvola::text_of(translations, current_lang, key);
+}
 
 QWidget *Mirvola::tab_page(const QString &tab_key) const {
   const QString name = tab_names.value(tab_key);

@@ -10,6 +10,7 @@
 
 #include "converters/converter_form.h"
 #include "converters/rate_protocol.h"
+#include "converters/unit_tables.h"
 #include "mirvola.h"
 #include "shell/accessibility.h"
 #include "net/https_fetch.h"
@@ -42,7 +43,7 @@ void Mirvola::build_currency() {
     if (body) service_list = mirvola::parse_currency_list(*body);
   }
   // An empty list has nothing to choose from, so it counts as a failed fetch.
-  curr_list = service_list.value_or(std::get<QStringList>(t(QStringLiteral("currency_fallback"))));
+  curr_list = service_list.value_or(mirvola::currency_fallback_of(translations, current_lang));
   const mirvola::CurrencyChoices choices = mirvola::default_currency_choices(curr_list);
 
   const mirvola::ConverterForm form =
@@ -90,9 +91,9 @@ void Mirvola::convert_currency() {
     const std::optional<double> rate = mirvola::parse_rate(*body, source, target);
     if (!rate) return std::nullopt;
 
-    const double result = mirvola::round_places(*amount * *rate, 4);
-    return text(QStringLiteral("result")) + QLatin1Char(' ') + mirvola::number_text(result) +
-           QLatin1Char(' ') + target.toUpper();
+    return mirvola::result_line(text(QStringLiteral("result")),
+                                mirvola::round_places(*amount * *rate, mirvola::kCurrencyPlaces),
+                                target.toUpper());
   };
 
   std::optional<QString> line;

@@ -12,6 +12,9 @@
 
 namespace mirvola {
 
+// Decimal places a converted amount is rounded to.
+constexpr int kCurrencyPlaces = 4;
+
 // Path of the currency list on the rate service's host.
 QByteArray currency_list_path();
 

@@ -30,8 +30,7 @@ struct Mirvola::UnitTab {
 
   const QStringList &labels(const Mirvola &window) const {
     if (converter.fixed_labels) return converter.short_units;
-    return mirvola::unit_labels(std::get<mirvola::UnitLists>(window.t(QStringLiteral("units"))),
-                                converter.key);
+    return mirvola::unit_labels_of(window.translations, window.current_lang, converter.key);
   }
 };
 

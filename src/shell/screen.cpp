@@ -24,22 +24,12 @@ using mirvola::pack;
 
 namespace {
 
-// Tab keys in tab order, each with the builder that fills its tab.
-struct TabEntry {
-  const char *key;
-  void (Mirvola::*build)();
-};
-constexpr TabEntry kTabs[] = {
-    {"calculator", &Mirvola::build_calculator},
-    {"currency", &Mirvola::build_currency},
-    {"data_size", &Mirvola::build_data_size},
-    {"weight", &Mirvola::build_weight},
-    {"length", &Mirvola::build_length},
-    {"volume", &Mirvola::build_volume},
-    {"time", &Mirvola::build_time},
-    {"temperature", &Mirvola::build_temperature},
-    {"speed", &Mirvola::build_speed},
-    {"translator", &Mirvola::build_translator},
+// The builders that fill the tabs, in tab order: the order of mirvola::tab_keys().
+constexpr void (Mirvola::*kTabBuilders[])() = {
+    &Mirvola::build_calculator,  &Mirvola::build_currency, &Mirvola::build_data_size,
+    &Mirvola::build_weight,      &Mirvola::build_length,   &Mirvola::build_volume,
+    &Mirvola::build_time,        &Mirvola::build_temperature, &Mirvola::build_speed,
+    &Mirvola::build_translator,
 };
 
 // Switching rebuilds the whole screen and drops everything typed, so only a
@@ -192,22 +182,21 @@ void Mirvola::rebuild_ui() {
   // load a CJK face at every start although none is drawn until the list opens.
   lang_switcher->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   for (const auto &[display_name, code] : language_names) lang_switcher->addItem(display_name);
-  const auto shown = std::find_if(language_names.begin(), language_names.end(),
-                                  [&](const auto &entry) { return entry.second == current_lang; });
-  if (shown != language_names.end()) lang_switcher->setCurrentText(shown->first);
+  if (const auto shown = mirvola::display_name_of(language_names, current_lang)) {
+    lang_switcher->setCurrentText(*shown);
+  }
   // textActivated comes only from the user's choice, never from setCurrentText.
   connect(lang_switcher, &QComboBox::textActivated, this, &Mirvola::change_language);
   pack(bar, lang_switcher, {.outer = margins(10, 8)});
 
-  tab_keys.clear();
-  for (const TabEntry &tab : kTabs) tab_keys << QString::fromLatin1(tab.key);
+  tab_keys = mirvola::tab_keys();
 
   tabview = new TabView(screen);
   tabview->setObjectName(QStringLiteral("tabview"));
   pack(column, tabview, {.outer = margins(15, 10), .fill = Fill::Both, .expand = true});
 
   tab_names.clear();
-  const auto &names = std::get<mirvola::TabNames>(t(QStringLiteral("tabs")));
+  const mirvola::TabNames &names = mirvola::tab_names_of(translations, current_lang);
   for (const QString &key : tab_keys) {
     const QString &name = mirvola::tab_name(names, key);
     tab_names.insert(key, name);
@@ -216,15 +205,14 @@ void Mirvola::rebuild_ui() {
 
   setCentralWidget(screen);
 
-  for (const TabEntry &tab : kTabs) (this->*tab.build)();
+  for (const auto build : kTabBuilders) (this->*build)();
   mirvola::name_controls(*this);
 }
 
 void Mirvola::change_language(const QString &display_name) {
-  const auto chosen = std::find_if(language_names.begin(), language_names.end(),
-                                   [&](const auto &entry) { return entry.first == display_name; });
-  if (chosen == language_names.end()) return;
-  current_lang = chosen->second;
+  const std::optional<QString> chosen = mirvola::language_code_of(language_names, display_name);
+  if (!chosen) return;
+  current_lang = *chosen;
   rebuild_ui();
   // The switcher that had focus is gone; its successor takes over, so the next
   // key press goes on from where the user was.

@@ -250,4 +250,36 @@ const QStringList &unit_labels(const UnitLists &lists, const QString &quantity) 
   return find_value(lists, quantity, "quantity");
 }
 
+const QString &text_of(const TextTable &table, const QString &language, const QString &key) {
+  return std::get<QString>(text_entry(table, language, key));
+}
+
+const TabNames &tab_names_of(const TextTable &table, const QString &language) {
+  return std::get<TabNames>(text_entry(table, language, QStringLiteral("tabs")));
+}
+
+const QStringList &unit_labels_of(const TextTable &table, const QString &language,
+                                  const QString &quantity) {
+  return unit_labels(std::get<UnitLists>(text_entry(table, language, QStringLiteral("units"))),
+                     quantity);
+}
+
+const QStringList &currency_fallback_of(const TextTable &table, const QString &language) {
+  return std::get<QStringList>(text_entry(table, language, QStringLiteral("currency_fallback")));
+}
+
+std::optional<QString> language_code_of(const LanguageNames &names, const QString &display_name) {
+  for (const auto &[name, code] : names) {
+    if (name == display_name) return code;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> display_name_of(const LanguageNames &names, const QString &code) {
+  for (const auto &[name, language] : names) {
+    if (language == code) return name;
+  }
+  return std::nullopt;
+}
+
 }  // namespace mirvola

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -36,6 +37,19 @@ LanguageNames build_language_names();
 
 // The entry of `key` in `language`; throws std::out_of_range for an unknown code or key.
 const TextEntry &text_entry(const TextTable &table, const QString &language, const QString &key);
+
+// One language's entries by kind, so that callers need not know how the table
+// stores them. Throw std::out_of_range for an unknown language, key or quantity.
+const QString &text_of(const TextTable &table, const QString &language, const QString &key);
+const TabNames &tab_names_of(const TextTable &table, const QString &language);
+const QStringList &unit_labels_of(const TextTable &table, const QString &language,
+                                  const QString &quantity);
+const QStringList &currency_fallback_of(const TextTable &table, const QString &language);
+
+// Display name -> language code; std::nullopt for a name that is not in the list.
+std::optional<QString> language_code_of(const LanguageNames &names, const QString &display_name);
+// Language code -> display name; std::nullopt for an unknown code.
+std::optional<QString> display_name_of(const LanguageNames &names, const QString &code);
 
 // Lookups in a TabNames or UnitLists; throw std::out_of_range when the key is absent.
 const QString &tab_name(const TabNames &names, const QString &tab_key);

@@ -45,7 +45,7 @@ TEST(UnitTables, DataSizeLabelsAreCyrillicWithPowersOf1024) {
 // formula, all by the same position; the default choices are among them.
 TEST(UnitTables, EveryConverterHasOneLabelShortUnitAndFactorPerUnit) {
   const TextTable table = build_text_table();
-  const TabNames &tabs = std::get<TabNames>(text_entry(table, "en", "tabs"));
+  const TabNames &tabs = tab_names_of(table, "en");
   ASSERT_EQ(unit_converters().size(), 7u);
   for (const UnitConverter &c : unit_converters()) {
     SCOPED_TRACE(c.key.toStdString());
@@ -66,7 +66,7 @@ TEST(UnitTables, EveryConverterHasOneLabelShortUnitAndFactorPerUnit) {
     EXPECT_TRUE(c.initial_to >= 0 && c.initial_to < units);
     if (c.fixed_labels) continue;
     for (const auto &[language, entry] : table) {
-      const auto &labels = unit_labels(std::get<UnitLists>(text_entry(table, language, "units")), c.key);
+      const QStringList &labels = unit_labels_of(table, language, c.key);
       EXPECT_EQ(labels.size(), units) << language.toStdString();
     }
   }
@@ -244,7 +244,7 @@ TEST_P(ConversionLine, ReadsTheFormAndWritesTheResultLine) {
   const QStringList labels =
       units.fixed_labels
           ? units.short_units
-          : unit_labels(std::get<UnitLists>(text_entry(table, "en", "units")), units.key);
+          : unit_labels_of(table, "en", units.key);
   const auto line = conversion_line(units, labels, QString::fromUtf8(c.value),
                                     english_label(labels, QString::fromUtf8(c.from)),
                                     english_label(labels, QString::fromUtf8(c.to)), "Result:");

@@ -199,21 +199,32 @@ TEST_F(Calculator, WidgetsCarryTheirSettings) {
   }
   EXPECT_EQ(captions.join(u' '), u"C ← % ÷ 7 8 9 × 4 5 6 - 1 2 3 + 0 . ="_s);
 
+  // The colours as drawn: a strip at the top of each key, clear of its caption,
+  // at rest, under the mouse and held down (darker than under the mouse).
   struct Colour {
     QChar caption;
     const char *fill;
     const char *hover;
   };
+  const auto drawn = [](QPushButton *button) {
+    const QImage image = button->grab().toImage();
+    return image.pixelColor(image.width() / 2, 3 * image.height() / 20);
+  };
   for (const Colour &c : {Colour{u'=', "#00cc66", "#00b35c"}, Colour{u'C', "#ff4444", "#e63b3b"},
                           Colour{u'%', "#ff4444", "#e63b3b"}, Colour{u'7', "#1f538d", "#1a4677"},
                           Colour{u'÷', "#1f538d", "#1a4677"}}) {
-    const QString style = key(c.caption)->styleSheet();
-    EXPECT_TRUE(style.contains(u"background-color: "_s + QLatin1String(c.fill)))
-        << style.toStdString();
-    EXPECT_TRUE(style.contains(u":hover { background-color: "_s + QLatin1String(c.hover)))
-        << style.toStdString();
-    EXPECT_TRUE(style.contains(u"border-radius: 12px"_s));
+    QPushButton *button = key(c.caption);
+    SCOPED_TRACE(QString(c.caption).toStdString());
+    EXPECT_EQ(drawn(button), QColor(QLatin1String(c.fill)));
+    QTest::mouseMove(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->underMouse(); }));
+    EXPECT_EQ(drawn(button), QColor(QLatin1String(c.hover)));
+    button->setDown(true);
+    const QColor pressed = drawn(button);
+    EXPECT_LT(pressed.lightness(), QColor(QLatin1String(c.hover)).lightness());
+    button->setDown(false);
   }
+  QTest::mouseMove(window->calc_display);
   EXPECT_TRUE(window->findChild<QPushButton *>(u"calc_key_equals"_s));
   EXPECT_TRUE(window->findChild<QPushButton *>(u"calc_key_7"_s));
 }

@@ -591,7 +591,7 @@ class Monkey {
 
   QString text(const char *key) const { return text_in(window_.current_lang, key); }
   QString text_in(const QString &lang, const char *key) const {
-    return std::get<QString>(mirvola::text_entry(table_, lang, QString::fromLatin1(key)));
+    return mirvola::text_of(table_, lang, QString::fromLatin1(key));
   }
 
   void log(std::string what) {
@@ -981,8 +981,7 @@ class Monkey {
   // Resets every output that a rebuild starts afresh, and checks the lists.
   void after_rebuild() {
     const std::vector<Answer> answers = rates_.take_answers();
-    const QStringList fallback = std::get<QStringList>(
-        mirvola::text_entry(table_, window_.current_lang, QStringLiteral("currency_fallback")));
+    const QStringList fallback = mirvola::currency_fallback_of(table_, window_.current_lang);
     if (!answers.empty() && answers.back().usable) {
       EXPECT_EQ(window_.curr_list, served_currency_entries());
     } else {
@@ -1015,8 +1014,7 @@ class Monkey {
     EXPECT_EQ(window_.lang_label->text(), text_in(lang, "language"));
     EXPECT_EQ(window_.lang_switcher->currentText(), display_name->first);
 
-    const auto &names =
-        std::get<mirvola::TabNames>(mirvola::text_entry(table_, lang, QStringLiteral("tabs")));
+    const mirvola::TabNames &names = mirvola::tab_names_of(table_, lang);
     ASSERT_EQ(window_.tabview->count(), 10);
     ASSERT_EQ(names.size(), 10u);
     for (int i = 0; i < 10; ++i) {

@@ -33,7 +33,7 @@ const std::string kCurrencyList = R"({"usd": "US Dollar", "eur": "Euro", "rub": 
 const std::string kRates = R"({"usd": {"eur": 0.5, "rub": 90}})";
 
 QString text_of(const Mirvola &window, const char *key) {
-  return std::get<QString>(window.t(QString::fromLatin1(key)));
+  return mirvola::text_of(window.translations, window.current_lang, QString::fromLatin1(key));
 }
 
 QPushButton *convert_button(const Mirvola &window) {
@@ -131,7 +131,7 @@ TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) 
   window.trans_input->setPlainText(QStringLiteral("Hallo"));
   window.do_translate();
   EXPECT_EQ(server.request_targets().size(), 2u);
-  EXPECT_EQ(window.curr_list, std::get<QStringList>(window.t(QStringLiteral("currency_fallback"))));
+  EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(window.translations, window.current_lang));
   EXPECT_EQ(window.trans_output->toPlainText(), text_of(window, "translation_error"));
 }
 
@@ -173,7 +173,7 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
   EXPECT_LT(since_close.elapsed(), std::chrono::milliseconds(deadline / 2).count());
   EXPECT_TRUE(window.network().ended());
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.curr_list, std::get<QStringList>(window.t(QStringLiteral("currency_fallback"))));
+  EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(window.translations, window.current_lang));
   EXPECT_NE(window.trans_output, nullptr);
   EXPECT_EQ(window.tabview->currentIndex(), 0);
   EXPECT_EQ(server.request_targets().size(), 1u);

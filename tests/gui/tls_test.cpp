@@ -33,9 +33,9 @@ QUrl at(const QUrl &base, const QString &path) {
   return url;
 }
 
-const mirvola::TextEntry &english(const char *key) {
+const mirvola::TextTable &table() {
   static const mirvola::TextTable table = mirvola::build_text_table();
-  return mirvola::text_entry(table, QStringLiteral("en"), QString::fromLatin1(key));
+  return table;
 }
 
 // A rate service that knows US dollars and roubles.
@@ -111,8 +111,8 @@ TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
   TlsLoopbackServer server(rate_service);
   Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
 
-  EXPECT_EQ(window.curr_list, std::get<QStringList>(english("currency_fallback")));
-  EXPECT_EQ(convert(window, QStringLiteral("10")), std::get<QString>(english("conversion_error")));
+  EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(table(), "en"));
+  EXPECT_EQ(convert(window, QStringLiteral("10")), mirvola::text_of(table(), "en", "conversion_error"));
   EXPECT_TRUE(server.requests().empty());
 }
 

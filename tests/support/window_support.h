@@ -1,10 +1,17 @@
 #pragma once
 // Small helpers for tests that drive the real window.
 
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
+#include <ostream>
+
+// Failing checks print a colour as its name, not its bytes.
+inline void PrintTo(const QColor &colour, std::ostream *out) {
+  *out << colour.name(QColor::HexArgb).toStdString();
+}
 
 namespace mirvola::test_support {
 
