@@ -7,7 +7,7 @@
 
 #include "first_frame.h"
 #include "mirvola.h"
-#include "shell/appearance.h"
+#include "shell/appearance_ui.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);

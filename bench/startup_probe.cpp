@@ -14,7 +14,7 @@
 #include <ctime>
 
 #include "mirvola.h"
-#include "shell/appearance.h"
+#include "shell/appearance_ui.h"
 #include "support/closed_port.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "mirvola.h"
-#include "shell/appearance.h"
+#include "shell/appearance_ui.h"
 
 namespace {
 

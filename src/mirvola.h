@@ -2,7 +2,7 @@
 // The main window: one object that owns every piece of state and a reference
 // to every widget an operation needs after the screen was built.
 
-#include "shell/network_wait.h"
+#include "shell/network_wait_ui.h"
 #include "shell/text_table.h"
 #include "translator/languages.h"
 
@@ -175,7 +175,7 @@ class Mirvola : public QMainWindow {
   // Calculator
 
   // Converters
-  // One unit converter tab's widgets, units and arithmetic (unit_tabs.cpp).
+  // Where one unit converter tab's widgets live (unit_converter_tabs.cpp).
   struct UnitTab;
   void build_unit_tab(const UnitTab &tab);
   void show_unit_conversion(const UnitTab &tab);

@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "mirvola.h"
-#include "shell/appearance.h"
+#include "shell/appearance_ui.h"
 #include "support/closed_port.h"
 
 namespace {

@@ -18,7 +18,7 @@
 
 #include "calculator/calculator_session.h"
 #include "mirvola.h"
-#include "shell/accessibility.h"
+#include "shell/accessibility_ui.h"
 
 namespace {
 

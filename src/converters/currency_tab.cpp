@@ -8,14 +8,14 @@
 #include <chrono>
 #include <optional>
 
-#include "converters/converter_form.h"
+#include "converters/converter_form_ui.h"
 #include "converters/rate_protocol.h"
 #include "converters/unit_tables.h"
 #include "mirvola.h"
-#include "shell/accessibility.h"
-#include "net/https_fetch.h"
+#include "shell/accessibility_ui.h"
+#include "net/https_client.h"
 #include "numbers/number_text.h"
-#include "shell/network_wait.h"
+#include "shell/network_wait_ui.h"
 
 namespace {
 

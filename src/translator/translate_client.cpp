@@ -1,6 +1,6 @@
 #include "translator/translate_client.h"
 
-#include "net/https_fetch.h"
+#include "net/https_client.h"
 #include "translator/translate_protocol.h"
 
 namespace mirvola {

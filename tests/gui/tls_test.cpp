@@ -13,7 +13,7 @@
 
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
-#include "net/https_fetch.h"
+#include "net/https_client.h"
 #include "support/closed_port.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "shell/appearance.h"
+#include "shell/appearance_ui.h"
 
 int main(int argc, char **argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "mirvola.h"
-#include "shell/accessibility.h"
-#include "shell/appearance.h"
-#include "shell/pack.h"
+#include "shell/accessibility_ui.h"
+#include "shell/appearance_ui.h"
+#include "shell/pack_ui.h"
 
 using mirvola::Fill;
 using mirvola::margins;

@@ -1,4 +1,4 @@
-#include "shell/accessibility.h"
+#include "shell/accessibility_ui.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

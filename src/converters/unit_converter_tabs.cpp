@@ -9,10 +9,10 @@
 #include <exception>
 #include <optional>
 
-#include "converters/converter_form.h"
+#include "converters/converter_form_ui.h"
 #include "converters/unit_tables.h"
 #include "mirvola.h"
-#include "shell/accessibility.h"
+#include "shell/accessibility_ui.h"
 
 // Where one unit converter's form lives in the window; what it converts and
 // shows is decided by its row of the core's converter table.

@@ -1,4 +1,4 @@
-#include "net/https_fetch.h"
+#include "net/https_client.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

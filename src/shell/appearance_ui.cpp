@@ -1,4 +1,4 @@
-#include "shell/appearance.h"
+#include "shell/appearance_ui.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/pack.h"
+#include "shell/pack_ui.h"
 
 #include <QBoxLayout>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // Synchronous HTTPS requests: each one waits in a nested event loop for its
 // reply, its deadline, or the end of the application. What the user may do
-// meanwhile is the caller's business (see shell/network_wait.h).
+// meanwhile is the caller's business (see shell/network_wait_ui.h).
 
 #include <QByteArray>
 #include <QNetworkAccessManager>

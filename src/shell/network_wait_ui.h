@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "net/https_fetch.h"
+#include "net/https_client.h"
 
 namespace mirvola {
 

@@ -1,4 +1,4 @@
-#include "shell/network_wait.h"
+#include "shell/network_wait_ui.h"
 
 #include <QApplication>
 #include <QCursor>

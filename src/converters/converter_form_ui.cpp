@@ -1,4 +1,4 @@
-#include "converters/converter_form.h"
+#include "converters/converter_form_ui.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/appearance.h"
-#include "shell/pack.h"
+#include "shell/appearance_ui.h"
+#include "shell/pack_ui.h"
 
 namespace mirvola {
 
