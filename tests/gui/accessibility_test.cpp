@@ -18,6 +18,7 @@
 #include "mirvola.h"
 #include "shell/accessible_names.h"
 #include "support/loopback_server.h"
+#include "support/window_support.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ const QStringList kDisplayNames{"English", "Русский", "中文", "Deutsch"
 const QStringList kCodes{"en", "ru", "zh", "de", "fr", "uk"};
 
 void choose_language(Mirvola &window, const QString &name) {
-  QComboBox *switcher = window.lang_switcher;
-  const int row = switcher->findText(name);
-  ASSERT_GE(row, 0);
-  switcher->showPopup();
-  QAbstractItemView *list = switcher->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-  // The list opens at the current choice; a row above it may first need scrolling to.
-  list->scrollTo(list->model()->index(row, 0));
-  const QRect item = list->visualRect(list->model()->index(row, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name)) << name.toStdString();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -37,14 +37,7 @@ QStringList tab_texts(const QTabWidget *tabs) {
 // Chooses `name` from the switcher's open list, as a user does, so the
 // switcher's own signal triggers (and outlives) the rebuild.
 void choose_language(Mirvola &window, const QString &name) {
-  QComboBox *switcher = window.lang_switcher;
-  const int row = switcher->findText(name);
-  ASSERT_GE(row, 0);
-  switcher->showPopup();
-  QAbstractItemView *list = switcher->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-  const QRect item = list->visualRect(list->model()->index(row, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name)) << name.toStdString();
 }
 
 const QStringList kEnglishTabs{"Calculator",       "Currency Converter",    "Data Size Converter",

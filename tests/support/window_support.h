@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
+#include <QAbstractItemView>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <ostream>
 
 // Failing checks print a colour as its name, not its bytes.
@@ -20,6 +23,21 @@ inline QStringList combo_items(const QComboBox *box) {
   QStringList items;
   for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
   return items;
+}
+
+// Picks `text` from the box's open list with a click, as a user does, so the
+// box's own signal fires. The list opens at the current choice; a row above it
+// is scrolled to first. Returns false when the box has no such entry.
+inline bool choose_from_list(QComboBox *box, const QString &text) {
+  const int row = box->findText(text);
+  if (row < 0) return false;
+  box->showPopup();
+  QAbstractItemView *list = box->view();
+  if (!QTest::qWaitForWindowExposed(list->window())) return false;
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+  return true;
 }
 
 // Runs what a language switch leaves for the event loop: showing the new
