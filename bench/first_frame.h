@@ -64,7 +64,9 @@ class FirstFrameReporter : public QObject {
         QTimer::singleShot(1000, [stay] {
           std::printf("rss_kib %ld\n", resident_kib());
           std::fflush(stdout);
-          if (!stay) QCoreApplication::quit();
+          // Out at once: against a hanging service the window may still be in
+          // its first build's wait, where a quit is not taken yet.
+          if (!stay) std::_Exit(0);
         });
       });
     }

@@ -24,6 +24,8 @@ int main(int argc, char *argv[]) {
     endpoints = mirvola::ServiceEndpoints{base, base};
   }
   Mirvola window(endpoints);
+  // As in the entry point: a quit during the first build's wait ends it here.
+  if (window.network().ended()) return 0;
   window.show();
   return app.exec();
 }
