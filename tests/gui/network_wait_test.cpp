@@ -50,6 +50,19 @@ void at(std::chrono::milliseconds after, std::function<void()> during) {
   QTimer::singleShot(after, qApp, std::move(during));
 }
 
+// Runs `action` once, as soon as `ready` holds, looking every 10 ms from inside
+// whatever event loop runs then; a slow (sanitized) build only takes longer.
+void once(std::function<bool()> ready, std::function<void()> action) {
+  auto *poll = new QTimer(qApp);
+  poll->callOnTimeout([poll, ready = std::move(ready), action = std::move(action)] {
+    if (!ready()) return;
+    poll->stop();
+    poll->deleteLater();
+    action();
+  });
+  poll->start(10);
+}
+
 TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {
   HangingServer server(0ms, kCurrencyList);
   Mirvola window(mirvola::ServiceEndpoints{server.base_url(), refusing_url()},
@@ -109,10 +122,12 @@ TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) 
   // a press that waits, then the user closes the window.
   QElapsedTimer since_close;
   at(0ms, [&] { convert_button(window)->click(); });
-  at(300ms, [&] {
-    since_close.start();
-    window.close();
-  });
+  // Closed once the rates request has reached the service.
+  once([&] { return server.request_targets().size() == 2; },
+       [&] {
+         since_close.start();
+         window.close();
+       });
   QTimer give_up;
   give_up.callOnTimeout([] { QCoreApplication::exit(1); });
   give_up.start(deadline / 2);
@@ -141,7 +156,10 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
   bool shown = false;
   bool complete_frame = false;
   std::optional<Qt::CursorShape> cursor;
-  at(100ms, [&] {
+  // Looked at once the currency list request has reached the service.
+  bool looked = false;
+  once([&] { return server.request_targets().size() == 1; }, [&] {
+    looked = true;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
       auto *window = qobject_cast<Mirvola *>(widget);
       if (!window) continue;
@@ -156,7 +174,7 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
     }
   });
   QElapsedTimer since_close;
-  at(200ms, [&] {
+  once([&] { return looked; }, [&] {
     since_close.start();
     for (QWidget *widget : QApplication::topLevelWidgets()) {
       if (qobject_cast<Mirvola *>(widget)) widget->close();

@@ -167,7 +167,7 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   EXPECT_EQ(window.lang_switcher->width(), 180);
 
   window.resize(600, 500);
-  QTest::qWaitFor([&] { return window.size() == QSize(600, 500); }, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(600, 500); }, 2000));
   EXPECT_EQ(window.size(), QSize(600, 500)) << "no minimum size holds the window back";
 }
 
