@@ -112,7 +112,7 @@ int main(int argc, char *argv[]) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const QString dir = QCoreApplication::applicationDirPath();
   const QString floor_program = dir + "/bare_qt_window";
-  const QString mirvola_program = dir + "/mirvola_window_probe";
+  const QString mirvola_program = dir + "/startup_probe";
 
   HangingServer hanging;
   const QString hanging_url = QStringLiteral("https://127.0.0.1:%1").arg(hanging.port());
@@ -123,7 +123,7 @@ int main(int argc, char *argv[]) {
     QStringList mirvola_arguments;
   };
   const std::vector<Mode> modes{
-      {"offline", QStringLiteral("unshare"), {}},
+      {"offline", QStringLiteral("unshare"), {QStringLiteral("--real-services")}},
       {"hanging", QString(), {hanging_url}},
   };
 

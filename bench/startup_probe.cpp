@@ -2,8 +2,10 @@
 // first_frame.h: "painted <ms>" once the first frame has been painted (measured
 // from process start), "cpu <ms>", and "rss_kib <n>" one second later. The
 // rate and translation services point at a closed loopback port, as on a
-// machine without network, or at the service URL given as an argument (a
-// service that hangs).
+// machine without network, at the service URL given as an argument (a service
+// that hangs), or, with "--real-services", at the program's own addresses (run
+// it in an empty network namespace, where every lookup fails at once).
+// "--stay" and "--painted-only" as in first_frame.h.
 
 #include <QApplication>
 
@@ -18,9 +20,14 @@ int main(int argc, char *argv[]) {
   app.installEventFilter(&first_frame);
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
-  const QStringList urls = app.arguments().mid(1).filter(QStringLiteral("://"));
-  const QUrl service = urls.isEmpty() ? mirvola::test_support::refusing_url() : QUrl(urls.first());
-  Mirvola window(mirvola::ServiceEndpoints{service, service});
+  mirvola::ServiceEndpoints endpoints;
+  if (!app.arguments().contains(QStringLiteral("--real-services"))) {
+    const QStringList urls = app.arguments().mid(1).filter(QStringLiteral("://"));
+    const QUrl service =
+        urls.isEmpty() ? mirvola::test_support::refusing_url() : QUrl(urls.first());
+    endpoints = mirvola::ServiceEndpoints{service, service};
+  }
+  Mirvola window(endpoints);
   if (window.network().ended()) return 0;
   window.show();
   return app.exec();
