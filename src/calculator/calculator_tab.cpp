@@ -8,8 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,31 +79,47 @@ void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_s
   grid->addLayout(cell, row, column, 1, column_span);
 }
 
-// A pressed key darkens beyond its hover colour, so a click shows.
-QString key_style(KeyClass key_class) {
-  const KeyColours colours = colours_of(key_class);
-  return QStringLiteral(
-             "QPushButton { background-color: %1; border: none; border-radius: 12px; padding: 0; }"
-             "QPushButton:hover { background-color: %2; }"
-             "QPushButton:pressed { background-color: %3; }")
-      .arg(QLatin1String(colours.fill), QLatin1String(colours.hover),
-           QColor(QLatin1String(colours.hover)).darker(135).name());
-}
-
-// The key font's "←" is a thin glyph that sits below the digits' middle; this
-// key draws its caption as an arrow of the digits' stroke weight, centred.
-class BackspaceKey : public QPushButton {
+// A key of the keypad: a rounded fill in its class's colours, its caption in
+// white. A pressed key darkens beyond its hover colour, so a click shows.
+class KeyButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  KeyButton(const QString &caption, KeyColours colours, QWidget *parent)
+      : QPushButton(caption, parent),
+        fill_(QLatin1String(colours.fill)),
+        hover_(QLatin1String(colours.hover)) {
+    setAttribute(Qt::WA_Hover);  // repainted as the mouse comes and goes
+  }
 
  protected:
   void paintEvent(QPaintEvent *) override {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isDown() ? hover_.darker(135) : underMouse() ? hover_ : fill_);
+    painter.drawRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    painter.setPen(Qt::white);
+    draw_caption(painter);
+  }
 
+  virtual void draw_caption(QPainter &painter) {
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  }
+
+ private:
+  static constexpr qreal kCornerRadius = 12;
+  QColor fill_;
+  QColor hover_;
+};
+
+// The key font's "←" is a thin glyph that sits below the digits' middle; this
+// key draws its caption as an arrow of the digits' stroke weight, centred.
+class BackspaceKey : public KeyButton {
+ public:
+  using KeyButton::KeyButton;
+
+ protected:
+  void draw_caption(QPainter &painter) override {
     const QFontMetricsF metrics(font());
     const qreal half_length = metrics.horizontalAdvance(QStringLiteral("00")) / 2.0;
     const qreal head = metrics.capHeight() / 2.0;
@@ -115,10 +130,9 @@ class BackspaceKey : public QPushButton {
     arrow.moveTo(centre + QPointF(-half_length + head, -head));
     arrow.lineTo(centre - QPointF(half_length, 0));
     arrow.lineTo(centre + QPointF(-half_length + head, head));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(option.palette.color(QPalette::ButtonText),
-                        std::max<qreal>(2.0, metrics.capHeight() / 5.5), Qt::SolidLine,
-                        Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(painter.pen().color(), std::max<qreal>(2.0, metrics.capHeight() / 5.5),
+                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(arrow);
   }
 };
@@ -167,7 +181,6 @@ void Mirvola::build_calculator() {
 
   auto *keypad = new QFrame(page);
   keypad->setObjectName(QStringLiteral("calc_keypad"));
-  keypad->setStyleSheet(QStringLiteral("QFrame#calc_keypad { background: transparent; }"));
   // The keypad takes whatever height is left.
   // Below the keys' minimum the tab scrolls rather than squeezing the captions.
   keypad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -187,11 +200,12 @@ void Mirvola::build_calculator() {
 
   for (const KeyEntry &key : kKeys) {
     const QString caption = QString::fromUtf16(key.caption);
-    auto *button = key.caption == std::u16string_view(u"\u2190") ? new BackspaceKey(caption, keypad)
-                                                                 : new QPushButton(caption, keypad);
+    const KeyColours colours = colours_of(key.key_class);
+    auto *button = key.caption == std::u16string_view(u"\u2190")
+                       ? new BackspaceKey(caption, colours, keypad)
+                       : new KeyButton(caption, colours, keypad);
     button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));
     button->setFont(font_calc_btn);
-    button->setStyleSheet(key_style(key.key_class));
     // Equal stretch and ignored size hints keep every key the same size, whatever its caption.
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     // Only clicks drive the calculator: a focused key must not answer the space bar.

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/appearance_ui.h"
 #include "shell/pack_ui.h"
 
 namespace mirvola {
@@ -45,10 +44,6 @@ QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &i
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
   box->setFont(settings.field_font);
-  // Set on the edit field as well: the style sheet's rules for it would
-  // otherwise leave it at the application font.
-  box->lineEdit()->setFont(settings.field_font);
-  style_combo_box_parts(box);
   box->addItems(settings.choices);
   const int listed = box->findText(initial, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (listed >= 0) box->setCurrentIndex(listed);
@@ -75,7 +70,7 @@ QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSettings &setting
   } else {
     // As wide as the currency boxes where there is room, so the boxes keep
     // one width from tab to tab; never narrower than the longest unit.
-    box->ensurePolished();  // the natural width includes the style sheet's padding
+    box->ensurePolished();  // the natural width includes the style's padding
     box->setMinimumWidth(box->sizeHint().width());
     box->setMaximumWidth(std::max(kUnitBoxWidth, box->sizeHint().width()));
     pack(line, box, {.outer = margins(10, 0), .expand = true});

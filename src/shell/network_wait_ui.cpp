@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 namespace mirvola {
@@ -61,7 +63,22 @@ void NetworkWait::begin() {
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   // A window that nobody has shown yet is in its first build, at start-up:
   // show it now, so a slow service delays the currency list, not the window.
-  if (!window_->testAttribute(Qt::WA_WState_ExplicitShowHide)) window_->show();
+  if (!window_->testAttribute(Qt::WA_WState_ExplicitShowHide)) show_first_frame();
+}
+
+// Shows the window and returns once its first frame is painted, so that
+// setting up a secure connection, which takes a while, comes after the user
+// sees the window rather than before. A window that is never exposed (started
+// minimised, say) holds the request back for at most a second.
+void NetworkWait::show_first_frame() {
+  window_->show();
+  QEventLoop loop;
+  first_frame_ = &loop;
+  QTimer::singleShot(std::chrono::seconds(1), &loop, &QEventLoop::quit);
+  loop.exec();
+  first_frame_ = nullptr;
+  // What the paint left queued goes before the request.
+  QCoreApplication::processEvents();
 }
 
 void NetworkWait::end() {
@@ -75,8 +92,13 @@ void NetworkWait::end() {
 
 bool NetworkWait::eventFilter(QObject *watched, QEvent *event) {
   if (is_user_input(event->type())) return true;
+  // The loop ends once this paint is over.
+  if (first_frame_ && watched == window_ && event->type() == QEvent::Paint) first_frame_->quit();
   // The window is going away: nothing the request could bring matters now.
-  if (event->type() == QEvent::Close && watched == window_) fetcher_.stop();
+  if (event->type() == QEvent::Close && watched == window_) {
+    fetcher_.stop();
+    if (first_frame_) first_frame_->quit();
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 // the wait. Closing the window during a wait ends the request at once, and
 // no request is sent after that.
 
+#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -49,10 +50,12 @@ class NetworkWait : public QObject {
  private:
   void begin();
   void end();
+  void show_first_frame();
 
   QWidget *window_;
   HttpsFetcher fetcher_;
   int depth_ = 0;
+  QEventLoop *first_frame_ = nullptr;  // running while the first frame is awaited
 };
 
 }  // namespace mirvola

@@ -15,7 +15,6 @@
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
-#include "shell/appearance_ui.h"
 #include "shell/pack_ui.h"
 
 using mirvola::Fill;
@@ -156,7 +155,9 @@ void Mirvola::rebuild_ui() {
   header = new QLabel(text(QStringLiteral("app_title")), screen);
   header->setObjectName(QStringLiteral("header"));
   header->setFont(font_title);
-  header->setStyleSheet(QStringLiteral("color: #00ffcc;"));
+  QPalette header_colours = header->palette();
+  header_colours.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0xcc));
+  header->setPalette(header_colours);
   pack(column, header, {.outer = {0, 15, 0, 5}});
 
   auto *lang_frame = new QFrame(screen);
@@ -177,7 +178,6 @@ void Mirvola::rebuild_ui() {
   lang_switcher->setObjectName(QStringLiteral("lang_switcher"));
   lang_switcher->setFont(font_main);
   lang_switcher->setFixedWidth(180);
-  mirvola::style_combo_box_parts(lang_switcher);
   // The width is fixed, so the names need no measuring: measuring "中文" would
   // load a CJK face at every start although none is drawn until the list opens.
   lang_switcher->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -205,7 +205,12 @@ void Mirvola::rebuild_ui() {
 
   setCentralWidget(screen);
 
-  for (const auto build : kTabBuilders) (this->*build)();
+  // The currency tab waits for the rate service, so it comes last: at start-up
+  // the window shows during that wait with every other tab ready.
+  for (const auto build : kTabBuilders) {
+    if (build != &Mirvola::build_currency) (this->*build)();
+  }
+  build_currency();
   mirvola::name_controls(*this);
 }
 

@@ -15,7 +15,6 @@
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
-#include "shell/appearance_ui.h"
 #include "shell/pack_ui.h"
 #include "translator/translate_client.h"
 
@@ -43,8 +42,6 @@ QComboBox *make_language_box(const QStringList &names, const QString &shown, con
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setFixedWidth(220);
   box->setFont(font);
-  box->lineEdit()->setFont(font);  // the style sheet's field rules would drop the inherited font
-  mirvola::style_combo_box_parts(box);
   box->addItems(names);
   // The list opens at the shown language, not at its first entry.
   const int listed = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
