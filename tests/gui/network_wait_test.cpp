@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "mirvola.h"
+#include "shell/network_wait_ui.h"
 #include "support/closed_port.h"
 #include "support/hanging_server.h"
 
@@ -150,9 +151,37 @@ TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) 
   EXPECT_EQ(window.trans_output->toPlainText(), text_of(window, "translation_error"));
 }
 
+// A window's first wait shows it and returns once it is painted, so the
+// request (and its TLS set-up) comes after the first frame; later waits leave
+// the window as it is.
+TEST(NetworkWait, AFirstWaitPaintsTheWindowBeforeItsRequest) {
+  class PaintCount : public QWidget {
+   public:
+    int paints = 0;
+
+   protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+  } window;
+  window.resize(200, 100);
+  mirvola::NetworkWait wait(&window);
+  {
+    mirvola::NetworkWait::Scope scope(wait);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_GE(window.paints, 1);
+  }
+  window.hide();
+  const int paints = window.paints;
+  {
+    mirvola::NetworkWait::Scope scope(wait);
+    EXPECT_FALSE(window.isVisible());  // shown by the user or not at all after the start
+    EXPECT_EQ(window.paints, paints);
+  }
+}
+
 TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
   HangingServer server;  // never answers
   const auto deadline = 30s;
+  bool other_tabs_built = false;
   bool shown = false;
   bool complete_frame = false;
   std::optional<Qt::CursorShape> cursor;
@@ -164,6 +193,9 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
       auto *window = qobject_cast<Mirvola *>(widget);
       if (!window) continue;
       shown = window->isVisible();
+      // Every tab but the currency converter is built by then.
+      other_tabs_built = window->trans_output && window->calc_display &&
+                         window->findChild<QLineEdit *>(QStringLiteral("weight_amount"));
       complete_frame = window->header && window->header->text() == "Mirvola" &&
                        window->lang_switcher && window->tabview && window->tabview->count() == 10;
       if (const QCursor *override_cursor = QGuiApplication::overrideCursor()) {
@@ -184,6 +216,7 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
                  mirvola::ServiceDeadlines{.rates = deadline});
 
   EXPECT_TRUE(shown);
+  EXPECT_TRUE(other_tabs_built);
   EXPECT_TRUE(complete_frame);
   EXPECT_EQ(cursor, Qt::WaitCursor);
   // The build went on after the close, with the fallback list, and left the
