@@ -1,6 +1,9 @@
 #include "calculator/evaluator.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,12 @@ std::optional<Number> read_number(const QString &text, qsizetype &pos) {
   if (first_nonzero == std::string::npos) return Number{mpz_class(0)};  // "0", "000"
   if (first_nonzero > 0) return std::nullopt;                           // "05", "007"
   if (ascii.size() > kMaxIntegerLiteralDigits) return std::nullopt;
+  // Short literals (bases and exponents, mostly) skip GMP's text reader.
+  if (ascii.size() <= std::numeric_limits<unsigned long>::digits10) {
+    unsigned long small = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), small);
+    return Number{mpz_class(small)};
+  }
   mpz_class value(ascii, 10);
   if (mpz_sizeinbase(value.get_mpz_t(), 2) > kMaxIntegerBits) return std::nullopt;
   return Number{std::move(value)};
@@ -77,6 +86,13 @@ std::optional<Tokens> tokenize(const QString &text) {
   Tokens result;
   std::vector<Token> &tokens = result.tokens;
   const qsizetype n = text.size();
+  // Literals are separated by operator characters, so these bounds spare the
+  // vectors their regrowth (a text that breaks them fails to parse anyway).
+  const auto operators = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](QChar c) {
+    return c == u'+' || c == u'-' || c == kTimes || c == kDivide || c == u'*' || c == u'/';
+  }));
+  tokens.reserve(std::min(static_cast<size_t>(n), 2 * operators + 1));
+  result.literals.reserve(std::min(static_cast<size_t>(n), operators + 1));
   qsizetype pos = 0;
   while (pos < n) {
     const char16_t c = text[pos].unicode();
@@ -209,11 +225,10 @@ std::optional<Number> run(const std::vector<Step> &program, std::vector<Number> 
         negate(values.back());
         break;
       case StepKind::Binary: {
-        Number right = std::move(values.back());
+        if (!apply_operator(step.op, values[values.size() - 2], values.back())) {
+          return std::nullopt;
+        }
         values.pop_back();
-        auto result = apply_operator(step.op, values.back(), right);
-        if (!result) return std::nullopt;
-        values.back() = std::move(*result);
         break;
       }
     }
