@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calculator/arithmetic.h"
@@ -21,17 +22,24 @@ namespace {
 constexpr char16_t kTimes = u'\u00d7';
 constexpr char16_t kDivide = u'\u00f7';
 
-enum class TokenKind { Number, Plus, Minus, Times, Divide, FloorDivide, Power };
+enum class TokenKind : uint8_t { Number, Plus, Minus, Times, Divide, FloorDivide, Power };
 
 struct Token {
   TokenKind kind;
-  uint32_t literal = 0;  // for TokenKind::Number: index into Tokens::literals
+  bool small = false;  // for TokenKind::Number: which of the two lists holds it
+  // For TokenKind::Number: index into Tokens::small_literals or Tokens::literals.
+  uint32_t literal = 0;
 };
+
+// A literal as read: integers that fit a machine word stay one until they are
+// used, so that the many short bases and exponents of a long text allocate nothing.
+using Literal = std::variant<unsigned long, Number>;
 
 // Tokens stay small so that long texts cost little memory; the literals' values
 // are kept apart.
 struct Tokens {
   std::vector<Token> tokens;
+  std::vector<unsigned long> small_literals;
   std::vector<Number> literals;
 };
 
@@ -43,7 +51,7 @@ constexpr size_t kMaxIntegerLiteralDigits = 4935;
 
 // Reads the number starting at `pos` (a digit, or a point before a digit) and
 // moves `pos` past it.
-std::optional<Number> read_number(const QString &text, qsizetype &pos) {
+std::optional<Literal> read_number(const QString &text, qsizetype &pos) {
   const qsizetype n = text.size();
   const qsizetype start = pos;
   std::string ascii;
@@ -65,34 +73,42 @@ std::optional<Number> read_number(const QString &text, qsizetype &pos) {
     while (pos < n && is_digit(text[pos].unicode())) ascii += char(text[pos++].unicode());
   }
   // A literal with a point or an exponent is a typed number's syntax, read as one.
-  if (is_double) return Number{parse_number_syntax(QStringView(text).mid(start, pos - start)).value()};
+  if (is_double) {
+    return Literal{Number{parse_number_syntax(QStringView(text).mid(start, pos - start)).value()}};
+  }
 
   const size_t first_nonzero = ascii.find_first_not_of('0');
-  if (first_nonzero == std::string::npos) return Number{mpz_class(0)};  // "0", "000"
+  if (first_nonzero == std::string::npos) return Literal{0UL};  // "0", "000"
   if (first_nonzero > 0) return std::nullopt;                           // "05", "007"
   if (ascii.size() > kMaxIntegerLiteralDigits) return std::nullopt;
-  // Short literals (bases and exponents, mostly) skip GMP's text reader.
   if (ascii.size() <= std::numeric_limits<unsigned long>::digits10) {
     unsigned long small = 0;
     std::from_chars(ascii.data(), ascii.data() + ascii.size(), small);
-    return Number{mpz_class(small)};
+    return Literal{small};
   }
   mpz_class value(ascii, 10);
   if (mpz_sizeinbase(value.get_mpz_t(), 2) > kMaxIntegerBits) return std::nullopt;
-  return Number{std::move(value)};
+  return Literal{Number{std::move(value)}};
 }
 
 std::optional<Tokens> tokenize(const QString &text) {
   Tokens result;
   std::vector<Token> &tokens = result.tokens;
   const qsizetype n = text.size();
-  // Literals are separated by operator characters, so these bounds spare the
-  // vectors their regrowth (a text that breaks them fails to parse anyway).
-  const auto operators = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](QChar c) {
-    return c == u'+' || c == u'-' || c == kTimes || c == kDivide || c == u'*' || c == u'/';
-  }));
+  // Literals are separated by operator characters, and those of more than a machine
+  // word have a point, an exponent or 20 digits: these bounds spare the vectors
+  // their regrowth (a text that breaks them fails to parse anyway).
+  size_t operators = 0;
+  size_t long_marks = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    operators += u == u'+' || u == u'-' || u == kTimes || u == kDivide || u == u'*' || u == u'/';
+    long_marks += u == u'.' || u == u'e' || u == u'E';
+  }
+  const size_t max_literals = std::min(static_cast<size_t>(n), operators + 1);
   tokens.reserve(std::min(static_cast<size_t>(n), 2 * operators + 1));
-  result.literals.reserve(std::min(static_cast<size_t>(n), operators + 1));
+  result.small_literals.reserve(max_literals);
+  result.literals.reserve(std::min(max_literals, long_marks + static_cast<size_t>(n) / 20 + 1));
   qsizetype pos = 0;
   while (pos < n) {
     const char16_t c = text[pos].unicode();
@@ -102,8 +118,13 @@ std::optional<Tokens> tokenize(const QString &text) {
     if (is_digit(c) || (c == u'.' && is_digit(next))) {
       auto value = read_number(text, pos);
       if (!value) return std::nullopt;
-      tokens.push_back({TokenKind::Number, static_cast<uint32_t>(result.literals.size())});
-      result.literals.push_back(std::move(*value));
+      if (const auto *small = std::get_if<unsigned long>(&*value)) {
+        tokens.push_back({TokenKind::Number, true, static_cast<uint32_t>(result.small_literals.size())});
+        result.small_literals.push_back(*small);
+      } else {
+        tokens.push_back({TokenKind::Number, false, static_cast<uint32_t>(result.literals.size())});
+        result.literals.push_back(std::move(std::get<Number>(*value)));
+      }
     } else if (times) {
       const bool doubled = next == kTimes || next == u'*';
       tokens.push_back({doubled ? TokenKind::Power : TokenKind::Times});
@@ -123,11 +144,13 @@ std::optional<Tokens> tokenize(const QString &text) {
 }
 
 // One step of the postfix program.
-enum class StepKind { Push, Negate, Binary };
+enum class StepKind { Push, PushSmall, Negate, Binary };
 struct Step {
   StepKind kind;
   Operator op = Operator::Add;  // for StepKind::Binary
-  uint32_t literal = 0;         // for StepKind::Push: index into Tokens::literals
+  // For StepKind::Push: index into Tokens::literals; for PushSmall, into
+  // Tokens::small_literals.
+  uint32_t literal = 0;
 };
 
 // An operator waiting on the parser's stack.
@@ -190,7 +213,8 @@ std::optional<std::vector<Step>> parse(const std::vector<Token> &tokens) {
       if (kind == TokenKind::Number) {
         if (negative) pending.push_back({StepKind::Negate, Operator::Add, kSignPrecedence});
         negative = false;
-        program.push_back({StepKind::Push, Operator::Add, tokens[i].literal});
+        program.push_back(
+            {tokens[i].small ? StepKind::PushSmall : StepKind::Push, Operator::Add, tokens[i].literal});
         expect_operand = false;
       } else if (kind == TokenKind::Minus) {
         negative = !negative;
@@ -214,26 +238,41 @@ std::optional<std::vector<Step>> parse(const std::vector<Token> &tokens) {
   return program;
 }
 
-std::optional<Number> run(const std::vector<Step> &program, std::vector<Number> &literals) {
+std::optional<Number> run(const std::vector<Step> &program, Tokens &tokens) {
+  // Slots at and above `top` keep their integers' storage, so that a long text
+  // reuses a few buffers (a power is computed into the one its base was set in)
+  // instead of allocating for every operation.
   std::vector<Number> values;
+  size_t top = 0;
+  const auto push = [&]() -> Number & {
+    if (top == values.size()) values.emplace_back();
+    return values[top++];
+  };
   for (const Step &step : program) {
     switch (step.kind) {
       case StepKind::Push:
-        values.push_back(std::move(literals[step.literal]));  // each is used once
+        push() = std::move(tokens.literals[step.literal]);  // each is used once
         break;
-      case StepKind::Negate:
-        negate(values.back());
-        break;
-      case StepKind::Binary: {
-        if (!apply_operator(step.op, values[values.size() - 2], values.back())) {
-          return std::nullopt;
+      case StepKind::PushSmall: {
+        Number &slot = push();
+        const unsigned long value = tokens.small_literals[step.literal];
+        if (auto *integer = std::get_if<mpz_class>(&slot)) {
+          mpz_set_ui(integer->get_mpz_t(), value);
+        } else {
+          slot = mpz_class(value);
         }
-        values.pop_back();
         break;
       }
+      case StepKind::Negate:
+        negate(values[top - 1]);
+        break;
+      case StepKind::Binary:
+        if (!apply_operator(step.op, values[top - 2], values[top - 1])) return std::nullopt;
+        --top;
+        break;
     }
   }
-  return std::move(values.back());
+  return std::move(values.front());
 }
 
 }  // namespace
@@ -243,7 +282,7 @@ std::optional<Number> evaluate_expression(const QString &text) {
   if (!tokens) return std::nullopt;
   const auto program = parse(tokens->tokens);
   if (!program) return std::nullopt;
-  return run(*program, tokens->literals);
+  return run(*program, *tokens);
 }
 
 }  // namespace mirvola
