@@ -21,32 +21,33 @@ size_t bit_length(const mpz_class &v) { return v == 0 ? 0 : mpz_sizeinbase(v.get
 
 bool within_bound(const mpz_class &v) { return bit_length(v) <= kMaxIntegerBits; }
 
-// num / den for num >= 0 and den > 0 (given as read-only magnitudes), rounded once
-// to the nearest double, ties to even. One division of num * 2^s by den yields a
-// quotient of 55 or 56 bits; its low bits and whether the remainder is zero decide
-// the rounding, so the sizes of num and den cost only a shift and a division with
-// a one-limb quotient.
-std::optional<double> nearest_double(mpz_srcptr num, mpz_srcptr den) {
+// num * 2^scale / den for num >= 0 and den > 0 (given as read-only magnitudes),
+// rounded once to the nearest double, ties to even. One division of num * 2^s by
+// den yields a quotient of 55 or 56 bits; its low bits and whether the remainder is
+// zero decide the rounding, so the sizes of num and den cost only a shift and a
+// division with a one-limb quotient.
+std::optional<double> scaled_nearest_double(mpz_srcptr num, mpz_srcptr den, long scale) {
   static_assert(sizeof(unsigned long) * CHAR_BIT >= 64, "the quotient is read as one limb");
   if (mpz_sgn(num) == 0) return 0.0;
   // num / den lies in (2^(k-1), 2^(k+1)), so its binary exponent is k - 1 or k.
-  const long k = static_cast<long>(mpz_sizeinbase(num, 2)) - static_cast<long>(mpz_sizeinbase(den, 2));
+  const long k = static_cast<long>(mpz_sizeinbase(num, 2)) -
+                 static_cast<long>(mpz_sizeinbase(den, 2)) + scale;
   if (k - 1 >= 1024) return std::nullopt;
   if (k < -1076) return 0.0;  // below half the smallest subnormal
 
   // Reused between calls so that a long expression does not allocate per division.
   thread_local mpz_class scaled, quotient, remainder;
-  const long s = 55 - k;  // num * 2^s / den lies in (2^54, 2^56)
-  if (s >= 0) {
-    mpz_mul_2exp(scaled.get_mpz_t(), num, static_cast<mp_bitcnt_t>(s));
+  const long s = 55 - k;  // num * 2^(scale + s) / den lies in (2^54, 2^56)
+  if (scale + s >= 0) {
+    mpz_mul_2exp(scaled.get_mpz_t(), num, static_cast<mp_bitcnt_t>(scale + s));
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), den);
   } else {
-    mpz_mul_2exp(scaled.get_mpz_t(), den, static_cast<mp_bitcnt_t>(-s));
+    mpz_mul_2exp(scaled.get_mpz_t(), den, static_cast<mp_bitcnt_t>(-(scale + s)));
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), num, scaled.get_mpz_t());
   }
   const std::uint64_t q = mpz_get_ui(quotient.get_mpz_t());
   const bool inexact = mpz_sgn(remainder.get_mpz_t()) != 0;
-  const long exponent = (63 - std::countl_zero(q)) - s;  // floor(log2(num / den))
+  const long exponent = (63 - std::countl_zero(q)) - s;  // floor(log2(num * 2^scale / den))
   if (exponent >= 1024) return std::nullopt;
   if (exponent < -1076) return 0.0;
 
@@ -64,6 +65,33 @@ std::optional<double> nearest_double(mpz_srcptr num, mpz_srcptr den) {
   const double result = std::ldexp(static_cast<double>(kept), static_cast<int>(last_bit));
   if (std::isinf(result)) return std::nullopt;
   return result;
+}
+
+// num / den as above. The leading limbs of each bound the quotient from both sides:
+// rounding is monotonic, so when both bounds round to the same double so does the
+// quotient, and only a quotient at or next to a halfway point between doubles
+// needs the division of the full operands.
+std::optional<double> nearest_double(mpz_srcptr num, mpz_srcptr den) {
+  constexpr mp_size_t kLeadingLimbs = 4;
+  const auto num_size = static_cast<mp_size_t>(mpz_size(num));
+  const auto den_size = static_cast<mp_size_t>(mpz_size(den));
+  if (num_size > kLeadingLimbs || den_size > kLeadingLimbs) {
+    const mp_size_t num_cut = std::max<mp_size_t>(num_size - kLeadingLimbs, 0);
+    const mp_size_t den_cut = std::max<mp_size_t>(den_size - kLeadingLimbs, 0);
+    // num lies in [num_top, num_top + 1) * 2^(GMP_NUMB_BITS * num_cut) (+ 1 only when
+    // limbs were cut), and den likewise.
+    mpz_t num_top, den_top;
+    mpz_roinit_n(num_top, mpz_limbs_read(num) + num_cut, num_size - num_cut);
+    mpz_roinit_n(den_top, mpz_limbs_read(den) + den_cut, den_size - den_cut);
+    thread_local mpz_class num_above, den_above;
+    mpz_add_ui(num_above.get_mpz_t(), num_top, num_cut > 0 ? 1 : 0);
+    mpz_add_ui(den_above.get_mpz_t(), den_top, den_cut > 0 ? 1 : 0);
+    const long scale = static_cast<long>(GMP_NUMB_BITS) * static_cast<long>(num_cut - den_cut);
+    const auto low = scaled_nearest_double(num_top, den_above.get_mpz_t(), scale);
+    const auto high = scaled_nearest_double(num_above.get_mpz_t(), den_top, scale);
+    if (low == high) return low;
+  }
+  return scaled_nearest_double(num, den, 0);
 }
 
 // |v| without a copy.
