@@ -1,6 +1,7 @@
 #include "calculator/evaluator.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -91,24 +92,60 @@ std::optional<Literal> read_number(const QString &text, qsizetype &pos) {
   return Literal{Number{std::move(value)}};
 }
 
+// The sizing pass counts three classes of characters at once, in 16-bit fields of
+// one word; everything above U+00FF is none of them.
+constexpr std::uint64_t kOperatorChar = 1;
+constexpr std::uint64_t kLongMarkChar = std::uint64_t{1} << 16;
+constexpr std::uint64_t kDigitChar = std::uint64_t{1} << 32;
+constexpr auto kCharClasses = [] {
+  std::array<std::uint64_t, 256> classes{};
+  for (char16_t c : {u'+', u'-', u'*', u'/', kTimes, kDivide}) classes[c] = kOperatorChar;
+  for (char16_t c : {u'.', u'e', u'E'}) classes[c] = kLongMarkChar;
+  for (char16_t c = u'0'; c <= u'9'; ++c) classes[c] = kDigitChar;
+  return classes;
+}();
+
+struct CharCounts {
+  size_t operators = 0;
+  size_t long_marks = 0;  // points and exponent letters
+  size_t digits = 0;
+};
+
+CharCounts count_classes(QStringView text) {
+  CharCounts counts;
+  const auto add = [&counts](std::uint64_t packed) {
+    counts.operators += packed & 0xffff;
+    counts.long_marks += (packed >> 16) & 0xffff;
+    counts.digits += (packed >> 32) & 0xffff;
+  };
+  std::uint64_t packed = 0;
+  int in_word = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    packed += u < kCharClasses.size() ? kCharClasses[u] : 0;
+    if (++in_word == 0xffff) {  // before any field can overflow
+      add(packed);
+      packed = 0;
+      in_word = 0;
+    }
+  }
+  add(packed);
+  return counts;
+}
+
 std::optional<Tokens> tokenize(const QString &text) {
   Tokens result;
   std::vector<Token> &tokens = result.tokens;
   const qsizetype n = text.size();
-  // Literals are separated by operator characters, and those of more than a machine
-  // word have a point, an exponent or 20 digits: these bounds spare the vectors
-  // their regrowth (a text that breaks them fails to parse anyway).
-  size_t operators = 0;
-  size_t long_marks = 0;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    operators += u == u'+' || u == u'-' || u == kTimes || u == kDivide || u == u'*' || u == u'/';
-    long_marks += u == u'.' || u == u'e' || u == u'E';
-  }
-  const size_t max_literals = std::min(static_cast<size_t>(n), operators + 1);
-  tokens.reserve(std::min(static_cast<size_t>(n), 2 * operators + 1));
+  // Reserving once spares a long text the vectors' regrowth and the heap's churn.
+  // Literals are separated by operators and have a digit each, and those beyond a
+  // machine word a point, an exponent or 20 digits; a text breaking these bounds
+  // fails to parse anyway.
+  const CharCounts counts = count_classes(text);
+  const size_t max_literals = std::min(counts.operators + 1, counts.digits);
+  tokens.reserve(counts.operators + max_literals);
   result.small_literals.reserve(max_literals);
-  result.literals.reserve(std::min(max_literals, long_marks + static_cast<size_t>(n) / 20 + 1));
+  result.literals.reserve(std::min(max_literals, counts.long_marks + counts.digits / 20));
   qsizetype pos = 0;
   while (pos < n) {
     const char16_t c = text[pos].unicode();
@@ -243,6 +280,16 @@ std::optional<Number> run(const std::vector<Step> &program, Tokens &tokens) {
   // reuses a few buffers (a power is computed into the one its base was set in)
   // instead of allocating for every operation.
   std::vector<Number> values;
+  size_t depth = 0;
+  size_t max_depth = 0;
+  for (const Step &step : program) {
+    if (step.kind == StepKind::Push || step.kind == StepKind::PushSmall) {
+      max_depth = std::max(max_depth, ++depth);
+    } else if (step.kind == StepKind::Binary) {
+      --depth;
+    }
+  }
+  values.reserve(max_depth);
   size_t top = 0;
   const auto push = [&]() -> Number & {
     if (top == values.size()) values.emplace_back();
