@@ -55,7 +55,8 @@ std::vector<QString> distinct_powers(double min_bits, double max_bits) {
       powers.emplace_back(bits, QString::number(base) + u"××"_s + QString::number(exponent));
     }
   }
-  std::sort(powers.begin(), powers.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+  std::sort(powers.begin(), powers.end(),
+            [](const auto &x, const auto &y) { return x.first > y.first; });
   std::vector<QString> texts;
   for (auto &power : powers) texts.push_back(std::move(power.second));
   return texts;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,8 +30,8 @@ std::optional<double> scaled_nearest_double(mpz_srcptr num, mpz_srcptr den, long
   static_assert(sizeof(unsigned long) * CHAR_BIT >= 64, "the quotient is read as one limb");
   if (mpz_sgn(num) == 0) return 0.0;
   // num * 2^scale / den lies in (2^(k-1), 2^(k+1)), so its binary exponent is k - 1 or k.
-  const long k = static_cast<long>(mpz_sizeinbase(num, 2)) -
-                 static_cast<long>(mpz_sizeinbase(den, 2)) + scale;
+  const long k =
+      static_cast<long>(mpz_sizeinbase(num, 2)) - static_cast<long>(mpz_sizeinbase(den, 2)) + scale;
   if (k - 1 >= 1024) return std::nullopt;
   if (k < -1076) return 0.0;  // below half the smallest subnormal
 

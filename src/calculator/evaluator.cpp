@@ -80,7 +80,7 @@ std::optional<Literal> read_number(const QString &text, qsizetype &pos) {
 
   const size_t first_nonzero = ascii.find_first_not_of('0');
   if (first_nonzero == std::string::npos) return Literal{0UL};  // "0", "000"
-  if (first_nonzero > 0) return std::nullopt;                           // "05", "007"
+  if (first_nonzero > 0) return std::nullopt;                   // "05", "007"
   if (ascii.size() > kMaxIntegerLiteralDigits) return std::nullopt;
   if (ascii.size() <= std::numeric_limits<unsigned long>::digits10) {
     unsigned long small = 0;
@@ -156,7 +156,8 @@ std::optional<Tokens> tokenize(const QString &text) {
       auto value = read_number(text, pos);
       if (!value) return std::nullopt;
       if (const auto *small = std::get_if<unsigned long>(&*value)) {
-        tokens.push_back({TokenKind::Number, true, static_cast<uint32_t>(result.small_literals.size())});
+        tokens.push_back(
+            {TokenKind::Number, true, static_cast<uint32_t>(result.small_literals.size())});
         result.small_literals.push_back(*small);
       } else {
         tokens.push_back({TokenKind::Number, false, static_cast<uint32_t>(result.literals.size())});
@@ -250,8 +251,8 @@ std::optional<std::vector<Step>> parse(const std::vector<Token> &tokens) {
       if (kind == TokenKind::Number) {
         if (negative) pending.push_back({StepKind::Negate, Operator::Add, kSignPrecedence});
         negative = false;
-        program.push_back(
-            {tokens[i].small ? StepKind::PushSmall : StepKind::Push, Operator::Add, tokens[i].literal});
+        program.push_back({tokens[i].small ? StepKind::PushSmall : StepKind::Push, Operator::Add,
+                           tokens[i].literal});
         expect_operand = false;
       } else if (kind == TokenKind::Minus) {
         negative = !negative;
