@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -100,6 +101,57 @@ QString distinct_floor_divisions() {
   return text;
 }
 
+// The floor under BM_Equals for a text of powers "b××e" joined by "÷÷", "÷" and
+// "+": the same powers, floor divisions and sum, and the sum's digits, by GMP
+// alone (parsed beforehand; a true quotient's rounding is left out).
+void BM_GmpAlone(benchmark::State &state, const QString &text) {
+  struct Power {
+    unsigned long base = 0;
+    unsigned long exponent = 1;
+    char op = '+';  // the operator before it: '+', 'F' (floor division) or '/'
+  };
+  std::string ascii = text.toStdString();
+  for (const auto &[from, to] :
+       {std::pair<std::string, std::string>{"××", "^"}, {"÷÷", "F"}, {"÷", "/"}}) {
+    for (size_t at; (at = ascii.find(from)) != std::string::npos;)
+      ascii.replace(at, from.size(), to);
+  }
+  std::vector<Power> powers;
+  char op = '+';
+  for (size_t i = 0; i < ascii.size();) {
+    Power power{0, 1, op};
+    for (; i < ascii.size() && std::isdigit(static_cast<unsigned char>(ascii[i])); ++i) {
+      power.base = power.base * 10 + (ascii[i] - '0');
+    }
+    if (i < ascii.size() && ascii[i] == '^') {
+      power.exponent = 0;
+      for (++i; i < ascii.size() && std::isdigit(static_cast<unsigned char>(ascii[i])); ++i) {
+        power.exponent = power.exponent * 10 + (ascii[i] - '0');
+      }
+    }
+    powers.push_back(power);
+    if (i < ascii.size()) op = ascii[i++];
+  }
+  mpz_class sum, term, next;
+  std::string digits;
+  for (auto _ : state) {
+    sum = 0;
+    term = 0;
+    for (const Power &power : powers) {
+      mpz_ui_pow_ui(next.get_mpz_t(), power.base, power.exponent);
+      if (power.op == 'F') {
+        mpz_fdiv_q(term.get_mpz_t(), term.get_mpz_t(), next.get_mpz_t());
+      } else if (power.op == '+') {
+        sum += term;
+        std::swap(term, next);
+      }
+    }
+    sum += term;
+    digits.resize(mpz_sizeinbase(sum.get_mpz_t(), 10) + 2);
+    benchmark::DoNotOptimize(mpz_get_str(digits.data(), 10, sum.get_mpz_t()));
+  }
+}
+
 BENCHMARK_CAPTURE(BM_Equals, ten_to_4299, QStringLiteral("10××4299"));
 BENCHMARK_CAPTURE(BM_Equals, seven_to_5000, QStringLiteral("7××5000"));
 BENCHMARK_CAPTURE(BM_Equals, sum_of_1000_terms,
@@ -128,6 +180,9 @@ BENCHMARK_CAPTURE(BM_Equals, keypad_long_double_literal,
 BENCHMARK_CAPTURE(BM_Equals, keypad_distinct_powers, distinct_powers_sum());
 BENCHMARK_CAPTURE(BM_Equals, keypad_distinct_quotients, distinct_quotients());
 BENCHMARK_CAPTURE(BM_Equals, keypad_distinct_floor_divisions, distinct_floor_divisions());
+BENCHMARK_CAPTURE(BM_GmpAlone, keypad_distinct_powers, distinct_powers_sum());
+BENCHMARK_CAPTURE(BM_GmpAlone, keypad_distinct_quotients, distinct_quotients());
+BENCHMARK_CAPTURE(BM_GmpAlone, keypad_distinct_floor_divisions, distinct_floor_divisions());
 
 }  // namespace
 
