@@ -1,7 +1,9 @@
 #include "calculator/arithmetic.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -19,103 +21,149 @@ size_t bit_length(const mpz_class &v) { return v == 0 ? 0 : mpz_sizeinbase(v.get
 
 bool within_bound(const mpz_class &v) { return bit_length(v) <= kMaxIntegerBits; }
 
-std::optional<Number> bounded(mpz_class v) {
-  if (!within_bound(v)) return std::nullopt;
-  return Number{std::move(v)};
-}
+// num * 2^scale / den for num >= 0 and den > 0 (given as read-only magnitudes),
+// rounded once to the nearest double, ties to even. One division of num * 2^s by
+// den yields a quotient of 55 or 56 bits; its low bits and whether the remainder is
+// zero decide the rounding, so the sizes of num and den cost only a shift and a
+// division with a one-limb quotient.
+std::optional<double> scaled_nearest_double(mpz_srcptr num, mpz_srcptr den, long scale) {
+  static_assert(sizeof(unsigned long) * CHAR_BIT >= 64, "the quotient is read as one limb");
+  if (mpz_sgn(num) == 0) return 0.0;
+  // num * 2^scale / den lies in (2^(k-1), 2^(k+1)), so its binary exponent is k - 1 or k.
+  const long k =
+      static_cast<long>(mpz_sizeinbase(num, 2)) - static_cast<long>(mpz_sizeinbase(den, 2)) + scale;
+  if (k - 1 >= 1024) return std::nullopt;
+  if (k < -1076) return 0.0;  // below half the smallest subnormal
 
-// num / den for num >= 0 and den > 0, rounded once to the nearest double, ties
-// to even. Works on the exact integers with only as many extra bits as the
-// rounding needs, so neither side's size costs more than a shift and a division.
-std::optional<double> nearest_double(const mpz_class &num, const mpz_class &den) {
-  if (num == 0) return 0.0;
-  // 2^k is within a factor of two of num / den; `exponent` is floor(log2(num / den)).
-  const long k = static_cast<long>(bit_length(num)) - static_cast<long>(bit_length(den));
-  mpz_class scaled_num = num;
-  mpz_class scaled_den = den;
-  if (k >= 0) {
-    mpz_mul_2exp(scaled_den.get_mpz_t(), scaled_den.get_mpz_t(), k);
+  // Reused between calls so that a long expression does not allocate per division.
+  thread_local mpz_class scaled, quotient, remainder;
+  const long s = 55 - k;  // num * 2^(scale + s) / den lies in (2^54, 2^56)
+  if (scale + s >= 0) {
+    mpz_mul_2exp(scaled.get_mpz_t(), num, static_cast<mp_bitcnt_t>(scale + s));
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled.get_mpz_t(), den);
   } else {
-    mpz_mul_2exp(scaled_num.get_mpz_t(), scaled_num.get_mpz_t(), -k);
+    mpz_mul_2exp(scaled.get_mpz_t(), den, static_cast<mp_bitcnt_t>(-(scale + s)));
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), num, scaled.get_mpz_t());
   }
-  const long exponent = scaled_num >= scaled_den ? k : k - 1;
+  const std::uint64_t q = mpz_get_ui(quotient.get_mpz_t());
+  const bool inexact = mpz_sgn(remainder.get_mpz_t()) != 0;
+  const long exponent = (63 - std::countl_zero(q)) - s;  // floor(log2(num * 2^scale / den))
   if (exponent >= 1024) return std::nullopt;
-  if (exponent < -1076) return 0.0;  // below half the smallest subnormal
+  if (exponent < -1076) return 0.0;
 
   // The weight of the last bit kept: 53 significant bits, fewer for subnormals.
+  // Between 2 and 57 low bits of q fall below it.
   const long last_bit = std::max(exponent - 52, -1074L);
-  scaled_num = num;
-  scaled_den = den;
-  if (last_bit <= 0) {
-    mpz_mul_2exp(scaled_num.get_mpz_t(), scaled_num.get_mpz_t(), -last_bit);
-  } else {
-    mpz_mul_2exp(scaled_den.get_mpz_t(), scaled_den.get_mpz_t(), last_bit);
-  }
-  mpz_class quotient, remainder;
-  mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaled_num.get_mpz_t(),
-              scaled_den.get_mpz_t());
-  const int half = cmp(mpz_class(remainder << 1), scaled_den);
-  if (half > 0 || (half == 0 && mpz_odd_p(quotient.get_mpz_t()))) ++quotient;
+  const int dropped = static_cast<int>(last_bit + s);
+  std::uint64_t kept = q >> dropped;
+  const std::uint64_t rest = q & ((std::uint64_t{1} << dropped) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+  // Exactly half only when the remainder is zero too; then ties go to even.
+  if (rest > half || (rest == half && (inexact || (kept & 1) != 0))) ++kept;
 
-  // The quotient has at most 54 bits (2^53 after a carry), so both steps are exact.
-  const double result = std::ldexp(quotient.get_d(), static_cast<int>(last_bit));
+  // kept is at most 2^53, so both steps are exact.
+  const double result = std::ldexp(static_cast<double>(kept), static_cast<int>(last_bit));
   if (std::isinf(result)) return std::nullopt;
   return result;
 }
 
-std::optional<Number> integer_power(const mpz_class &base, const mpz_class &exponent) {
-  if (exponent == 0) return Number{mpz_class(1)};
-  if (base == 0) return Number{mpz_class(0)};
-  const mpz_class magnitude = abs(base);
-  if (magnitude == 1) {
-    return Number{mpz_class(base < 0 && mpz_odd_p(exponent.get_mpz_t()) ? -1 : 1)};
+// num / den as above. The leading limbs of each bound the quotient from both sides:
+// rounding is monotonic, so when both bounds round to the same double so does the
+// quotient, and only a quotient at or next to a halfway point between doubles
+// needs the division of the full operands.
+std::optional<double> nearest_double(mpz_srcptr num, mpz_srcptr den) {
+  constexpr mp_size_t kLeadingLimbs = 4;
+  const auto num_size = static_cast<mp_size_t>(mpz_size(num));
+  const auto den_size = static_cast<mp_size_t>(mpz_size(den));
+  if (num_size > kLeadingLimbs || den_size > kLeadingLimbs) {
+    const mp_size_t num_cut = std::max<mp_size_t>(num_size - kLeadingLimbs, 0);
+    const mp_size_t den_cut = std::max<mp_size_t>(den_size - kLeadingLimbs, 0);
+    // num lies in [num_top, num_top + 1) * 2^(GMP_NUMB_BITS * num_cut) (+ 1 only when
+    // limbs were cut), and den likewise.
+    mpz_t num_top, den_top;
+    mpz_roinit_n(num_top, mpz_limbs_read(num) + num_cut, num_size - num_cut);
+    mpz_roinit_n(den_top, mpz_limbs_read(den) + den_cut, den_size - den_cut);
+    thread_local mpz_class num_above, den_above;
+    mpz_add_ui(num_above.get_mpz_t(), num_top, num_cut > 0 ? 1 : 0);
+    mpz_add_ui(den_above.get_mpz_t(), den_top, den_cut > 0 ? 1 : 0);
+    const long scale = static_cast<long>(GMP_NUMB_BITS) * static_cast<long>(num_cut - den_cut);
+    const auto low = scaled_nearest_double(num_top, den_above.get_mpz_t(), scale);
+    const auto high = scaled_nearest_double(num_above.get_mpz_t(), den_top, scale);
+    if (low == high) return low;
+  }
+  return scaled_nearest_double(num, den, 0);
+}
+
+// |v| without a copy.
+mpz_srcptr magnitude_view(const mpz_class &v, mpz_t view) {
+  return mpz_roinit_n(view, mpz_limbs_read(v.get_mpz_t()),
+                      static_cast<mp_size_t>(mpz_size(v.get_mpz_t())));
+}
+
+// base becomes base ×× exponent for an exponent of 0 or more.
+bool integer_power(mpz_class &base, const mpz_class &exponent) {
+  if (exponent == 0) {
+    base = 1;
+    return true;
+  }
+  if (base == 0) return true;
+  if (mpz_cmpabs_ui(base.get_mpz_t(), 1) == 0) {
+    if (base < 0 && mpz_even_p(exponent.get_mpz_t())) base = 1;
+    return true;
   }
   // |base| >= 2, so the result has more than `exponent` bits.
-  if (exponent > kMaxIntegerBits) return std::nullopt;
+  if (exponent > kMaxIntegerBits) return false;
   const unsigned long e = exponent.get_ui();
   long base_exp2 = 0;
-  const double mantissa = mpz_get_d_2exp(&base_exp2, magnitude.get_mpz_t());
+  const double mantissa = std::fabs(mpz_get_d_2exp(&base_exp2, base.get_mpz_t()));
   const double log2_result = static_cast<double>(e) * (base_exp2 + std::log2(mantissa));
   // The estimate is checked before the power is computed; the margin covers its
   // rounding, and the exact size is checked afterwards.
-  if (log2_result > kMaxIntegerBits + 1.0) return std::nullopt;
-  mpz_class result;
-  mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), e);
-  return bounded(std::move(result));
+  if (log2_result > kMaxIntegerBits + 1.0) return false;
+  mpz_pow_ui(base.get_mpz_t(), base.get_mpz_t(), e);
+  return within_bound(base);
 }
 
-std::optional<Number> integer_operator(Operator op, const mpz_class &a, const mpz_class &b) {
+// target (which holds a) becomes a op b. Integer results are computed in place, so
+// a long sum of large powers allocates no temporaries.
+bool integer_operator(Operator op, Number &target, mpz_class &a, const mpz_class &b) {
+  mpz_ptr r = a.get_mpz_t();
   switch (op) {
     case Operator::Add:
-      return bounded(a + b);
+      mpz_add(r, r, b.get_mpz_t());
+      return within_bound(a);
     case Operator::Subtract:
-      return bounded(a - b);
+      mpz_sub(r, r, b.get_mpz_t());
+      return within_bound(a);
     case Operator::Multiply:
       // A product has at least bits(a) + bits(b) - 1 bits.
-      if (a != 0 && b != 0 && bit_length(a) + bit_length(b) - 1 > kMaxIntegerBits) {
-        return std::nullopt;
-      }
-      return bounded(a * b);
+      if (a != 0 && b != 0 && bit_length(a) + bit_length(b) - 1 > kMaxIntegerBits) return false;
+      mpz_mul(r, r, b.get_mpz_t());
+      return within_bound(a);
     case Operator::Divide:
-      if (auto quotient = integer_quotient(a, b)) return Number{*quotient};
-      return std::nullopt;
-    case Operator::FloorDivide: {
-      if (b == 0) return std::nullopt;
-      mpz_class quotient;
-      mpz_fdiv_q(quotient.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-      return Number{std::move(quotient)};
-    }
+      if (const auto quotient = integer_quotient(a, b)) {
+        target = *quotient;
+        return true;
+      }
+      return false;
+    case Operator::FloorDivide:
+      if (b == 0) return false;
+      mpz_fdiv_q(r, r, b.get_mpz_t());
+      return true;
     case Operator::Power:
       if (b >= 0) return integer_power(a, b);
       {
         const auto x = integer_to_double(a);
         const auto y = integer_to_double(b);
-        if (!x || !y) return std::nullopt;
-        if (auto power = double_power(*x, *y)) return Number{*power};
-        return std::nullopt;
+        if (!x || !y) return false;
+        if (const auto power = double_power(*x, *y)) {
+          target = *power;
+          return true;
+        }
+        return false;
       }
   }
-  return std::nullopt;
+  return false;
 }
 
 std::optional<Number> double_operator(Operator op, double x, double y) {
@@ -147,14 +195,16 @@ std::optional<double> as_double(const Number &v) {
 }  // namespace
 
 std::optional<double> integer_to_double(const mpz_class &v) {
-  const auto magnitude = nearest_double(abs(v), mpz_class(1));
+  mpz_t view;
+  const auto magnitude = nearest_double(magnitude_view(v, view), mpz_class(1).get_mpz_t());
   if (!magnitude) return std::nullopt;
   return v < 0 ? -*magnitude : *magnitude;
 }
 
 std::optional<double> integer_quotient(const mpz_class &a, const mpz_class &b) {
   if (b == 0) return std::nullopt;
-  const auto magnitude = nearest_double(abs(a), abs(b));
+  mpz_t num, den;
+  const auto magnitude = nearest_double(magnitude_view(a, num), magnitude_view(b, den));
   if (!magnitude) return std::nullopt;
   const bool negative = (a < 0) != (b < 0);
   return negative ? -*magnitude : *magnitude;
@@ -199,14 +249,17 @@ void negate(Number &v) {
   }
 }
 
-std::optional<Number> apply_operator(Operator op, const Number &a, const Number &b) {
-  const auto *int_a = std::get_if<mpz_class>(&a);
+bool apply_operator(Operator op, Number &a, const Number &b) {
+  auto *int_a = std::get_if<mpz_class>(&a);
   const auto *int_b = std::get_if<mpz_class>(&b);
-  if (int_a && int_b) return integer_operator(op, *int_a, *int_b);
+  if (int_a && int_b) return integer_operator(op, a, *int_a, *int_b);
   const auto x = as_double(a);
   const auto y = as_double(b);
-  if (!x || !y) return std::nullopt;
-  return double_operator(op, *x, *y);
+  if (!x || !y) return false;
+  const auto result = double_operator(op, *x, *y);
+  if (!result) return false;
+  a = *result;
+  return true;
 }
 
 }  // namespace mirvola

@@ -13,9 +13,10 @@ namespace mirvola {
 
 enum class Operator { Add, Subtract, Multiply, Divide, FloorDivide, Power };
 
-// a op b, or std::nullopt for a failure (division by zero, an integer too large
-// for a double where one is needed, an overflowing power, the integer bound).
-std::optional<Number> apply_operator(Operator op, const Number &a, const Number &b);
+// a becomes a op b (in place, so that large integers are not copied); false for a
+// failure (division by zero, an integer too large for a double where one is
+// needed, an overflowing power, the integer bound), which leaves a unspecified.
+bool apply_operator(Operator op, Number &a, const Number &b);
 
 // Unary minus in place: exact for integers, a sign flip for doubles (0.0
 // becomes -0.0).

@@ -1,7 +1,12 @@
 #include "calculator/evaluator.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calculator/arithmetic.h"
@@ -18,17 +23,24 @@ namespace {
 constexpr char16_t kTimes = u'\u00d7';
 constexpr char16_t kDivide = u'\u00f7';
 
-enum class TokenKind { Number, Plus, Minus, Times, Divide, FloorDivide, Power };
+enum class TokenKind : uint8_t { Number, Plus, Minus, Times, Divide, FloorDivide, Power };
 
 struct Token {
   TokenKind kind;
-  uint32_t literal = 0;  // for TokenKind::Number: index into Tokens::literals
+  bool small = false;  // for TokenKind::Number: which of the two lists holds it
+  // For TokenKind::Number: index into Tokens::small_literals or Tokens::literals.
+  uint32_t literal = 0;
 };
+
+// A literal as read: integers that fit a machine word stay one until they are
+// used, so that the many short bases and exponents of a long text allocate nothing.
+using Literal = std::variant<unsigned long, Number>;
 
 // Tokens stay small so that long texts cost little memory; the literals' values
 // are kept apart.
 struct Tokens {
   std::vector<Token> tokens;
+  std::vector<unsigned long> small_literals;
   std::vector<Number> literals;
 };
 
@@ -40,7 +52,7 @@ constexpr size_t kMaxIntegerLiteralDigits = 4935;
 
 // Reads the number starting at `pos` (a digit, or a point before a digit) and
 // moves `pos` past it.
-std::optional<Number> read_number(const QString &text, qsizetype &pos) {
+std::optional<Literal> read_number(const QString &text, qsizetype &pos) {
   const qsizetype n = text.size();
   const qsizetype start = pos;
   std::string ascii;
@@ -62,21 +74,78 @@ std::optional<Number> read_number(const QString &text, qsizetype &pos) {
     while (pos < n && is_digit(text[pos].unicode())) ascii += char(text[pos++].unicode());
   }
   // A literal with a point or an exponent is a typed number's syntax, read as one.
-  if (is_double) return Number{parse_number_syntax(QStringView(text).mid(start, pos - start)).value()};
+  if (is_double) {
+    return Literal{Number{parse_number_syntax(QStringView(text).mid(start, pos - start)).value()}};
+  }
 
   const size_t first_nonzero = ascii.find_first_not_of('0');
-  if (first_nonzero == std::string::npos) return Number{mpz_class(0)};  // "0", "000"
-  if (first_nonzero > 0) return std::nullopt;                           // "05", "007"
+  if (first_nonzero == std::string::npos) return Literal{0UL};  // "0", "000"
+  if (first_nonzero > 0) return std::nullopt;                   // "05", "007"
   if (ascii.size() > kMaxIntegerLiteralDigits) return std::nullopt;
+  if (ascii.size() <= std::numeric_limits<unsigned long>::digits10) {
+    unsigned long small = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), small);
+    return Literal{small};
+  }
   mpz_class value(ascii, 10);
   if (mpz_sizeinbase(value.get_mpz_t(), 2) > kMaxIntegerBits) return std::nullopt;
-  return Number{std::move(value)};
+  return Literal{Number{std::move(value)}};
+}
+
+// The sizing pass counts three classes of characters at once, in 16-bit fields of
+// one word; everything above U+00FF is none of them.
+constexpr std::uint64_t kOperatorChar = 1;
+constexpr std::uint64_t kLongMarkChar = std::uint64_t{1} << 16;
+constexpr std::uint64_t kDigitChar = std::uint64_t{1} << 32;
+constexpr auto kCharClasses = [] {
+  std::array<std::uint64_t, 256> classes{};
+  for (char16_t c : {u'+', u'-', u'*', u'/', kTimes, kDivide}) classes[c] = kOperatorChar;
+  for (char16_t c : {u'.', u'e', u'E'}) classes[c] = kLongMarkChar;
+  for (char16_t c = u'0'; c <= u'9'; ++c) classes[c] = kDigitChar;
+  return classes;
+}();
+
+struct CharCounts {
+  size_t operators = 0;
+  size_t long_marks = 0;  // points and exponent letters
+  size_t digits = 0;
+};
+
+CharCounts count_classes(QStringView text) {
+  CharCounts counts;
+  const auto add = [&counts](std::uint64_t packed) {
+    counts.operators += packed & 0xffff;
+    counts.long_marks += (packed >> 16) & 0xffff;
+    counts.digits += (packed >> 32) & 0xffff;
+  };
+  std::uint64_t packed = 0;
+  int in_word = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    packed += u < kCharClasses.size() ? kCharClasses[u] : 0;
+    if (++in_word == 0xffff) {  // before any field can overflow
+      add(packed);
+      packed = 0;
+      in_word = 0;
+    }
+  }
+  add(packed);
+  return counts;
 }
 
 std::optional<Tokens> tokenize(const QString &text) {
   Tokens result;
   std::vector<Token> &tokens = result.tokens;
   const qsizetype n = text.size();
+  // Reserving once spares a long text the vectors' regrowth and the heap's churn.
+  // Literals are separated by operators and have a digit each, and those beyond a
+  // machine word a point, an exponent or 20 digits; a text breaking these bounds
+  // fails to parse anyway.
+  const CharCounts counts = count_classes(text);
+  const size_t max_literals = std::min(counts.operators + 1, counts.digits);
+  tokens.reserve(counts.operators + max_literals);
+  result.small_literals.reserve(max_literals);
+  result.literals.reserve(std::min(max_literals, counts.long_marks + counts.digits / 20));
   qsizetype pos = 0;
   while (pos < n) {
     const char16_t c = text[pos].unicode();
@@ -86,8 +155,14 @@ std::optional<Tokens> tokenize(const QString &text) {
     if (is_digit(c) || (c == u'.' && is_digit(next))) {
       auto value = read_number(text, pos);
       if (!value) return std::nullopt;
-      tokens.push_back({TokenKind::Number, static_cast<uint32_t>(result.literals.size())});
-      result.literals.push_back(std::move(*value));
+      if (const auto *small = std::get_if<unsigned long>(&*value)) {
+        tokens.push_back(
+            {TokenKind::Number, true, static_cast<uint32_t>(result.small_literals.size())});
+        result.small_literals.push_back(*small);
+      } else {
+        tokens.push_back({TokenKind::Number, false, static_cast<uint32_t>(result.literals.size())});
+        result.literals.push_back(std::move(std::get<Number>(*value)));
+      }
     } else if (times) {
       const bool doubled = next == kTimes || next == u'*';
       tokens.push_back({doubled ? TokenKind::Power : TokenKind::Times});
@@ -107,11 +182,13 @@ std::optional<Tokens> tokenize(const QString &text) {
 }
 
 // One step of the postfix program.
-enum class StepKind { Push, Negate, Binary };
+enum class StepKind { Push, PushSmall, Negate, Binary };
 struct Step {
   StepKind kind;
   Operator op = Operator::Add;  // for StepKind::Binary
-  uint32_t literal = 0;         // for StepKind::Push: index into Tokens::literals
+  // For StepKind::Push: index into Tokens::literals; for PushSmall, into
+  // Tokens::small_literals.
+  uint32_t literal = 0;
 };
 
 // An operator waiting on the parser's stack.
@@ -174,7 +251,8 @@ std::optional<std::vector<Step>> parse(const std::vector<Token> &tokens) {
       if (kind == TokenKind::Number) {
         if (negative) pending.push_back({StepKind::Negate, Operator::Add, kSignPrecedence});
         negative = false;
-        program.push_back({StepKind::Push, Operator::Add, tokens[i].literal});
+        program.push_back({tokens[i].small ? StepKind::PushSmall : StepKind::Push, Operator::Add,
+                           tokens[i].literal});
         expect_operand = false;
       } else if (kind == TokenKind::Minus) {
         negative = !negative;
@@ -198,27 +276,51 @@ std::optional<std::vector<Step>> parse(const std::vector<Token> &tokens) {
   return program;
 }
 
-std::optional<Number> run(const std::vector<Step> &program, std::vector<Number> &literals) {
+std::optional<Number> run(const std::vector<Step> &program, Tokens &tokens) {
+  // Slots at and above `top` keep their integers' storage, so that a long text
+  // reuses a few buffers (a power is computed into the one its base was set in)
+  // instead of allocating for every operation.
   std::vector<Number> values;
+  size_t depth = 0;
+  size_t max_depth = 0;
+  for (const Step &step : program) {
+    if (step.kind == StepKind::Push || step.kind == StepKind::PushSmall) {
+      max_depth = std::max(max_depth, ++depth);
+    } else if (step.kind == StepKind::Binary) {
+      --depth;
+    }
+  }
+  values.reserve(max_depth);
+  size_t top = 0;
+  const auto push = [&]() -> Number & {
+    if (top == values.size()) values.emplace_back();
+    return values[top++];
+  };
   for (const Step &step : program) {
     switch (step.kind) {
       case StepKind::Push:
-        values.push_back(std::move(literals[step.literal]));  // each is used once
+        push() = std::move(tokens.literals[step.literal]);  // each is used once
         break;
-      case StepKind::Negate:
-        negate(values.back());
-        break;
-      case StepKind::Binary: {
-        Number right = std::move(values.back());
-        values.pop_back();
-        auto result = apply_operator(step.op, values.back(), right);
-        if (!result) return std::nullopt;
-        values.back() = std::move(*result);
+      case StepKind::PushSmall: {
+        Number &slot = push();
+        const unsigned long value = tokens.small_literals[step.literal];
+        if (auto *integer = std::get_if<mpz_class>(&slot)) {
+          mpz_set_ui(integer->get_mpz_t(), value);
+        } else {
+          slot = mpz_class(value);
+        }
         break;
       }
+      case StepKind::Negate:
+        negate(values[top - 1]);
+        break;
+      case StepKind::Binary:
+        if (!apply_operator(step.op, values[top - 2], values[top - 1])) return std::nullopt;
+        --top;
+        break;
     }
   }
-  return std::move(values.back());
+  return std::move(values.front());
 }
 
 }  // namespace
@@ -228,7 +330,7 @@ std::optional<Number> evaluate_expression(const QString &text) {
   if (!tokens) return std::nullopt;
   const auto program = parse(tokens->tokens);
   if (!program) return std::nullopt;
-  return run(*program, tokens->literals);
+  return run(*program, *tokens);
 }
 
 }  // namespace mirvola

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -286,7 +287,13 @@ QString number_text(double v) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString number_text(const mpz_class &v) { return QString::fromStdString(v.get_str()); }
+QString number_text(const mpz_class &v) {
+  // Written straight into a buffer of the size GMP asks for (one more digit than
+  // needed at most, plus sign and terminator): results run to thousands of digits.
+  std::string digits(mpz_sizeinbase(v.get_mpz_t(), 10) + 2, '\0');
+  mpz_get_str(digits.data(), 10, v.get_mpz_t());
+  return QString::fromLatin1(digits.data(), static_cast<qsizetype>(std::strlen(digits.data())));
+}
 
 QString number_text(const Number &v) {
   return std::visit([](const auto &x) { return number_text(x); }, v);
