@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/combo_box_ui.h"
 #include "shell/pack_ui.h"
 
 namespace mirvola {
@@ -39,11 +40,9 @@ QLabel *make_label(const QString &text, const QFont &font, QWidget *parent) {
 // in and Return adds nothing to the list.
 QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &initial,
                          QWidget *parent) {
-  auto *box = new QComboBox(parent);
-  box->setEditable(true);
+  QComboBox *box = make_editable_combo_box(parent);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
-  box->setFont(settings.field_font);
   box->addItems(settings.choices);
   const int listed = box->findText(initial, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (listed >= 0) box->setCurrentIndex(listed);
@@ -55,6 +54,7 @@ QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &i
 QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSettings &settings,
                         const QString &caption, const QString &initial) {
   auto *row = new QFrame(column->parentWidget());
+  row->setFont(settings.field_font);  // the box's, taken as it is made; the caption has its own
   pack(column, row, {.outer = margins(20, 10), .fill = Fill::X});
   auto *line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +66,8 @@ QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSettings &setting
   QComboBox *box = make_unit_box(settings, initial, row);
   if (settings.combo_width > 0) {
     box->setFixedWidth(settings.combo_width);
+    // Of a fixed width, so its entries need no measuring.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     pack(line, box, {.outer = margins(10, 0)});
   } else {
     // As wide as the currency boxes where there is room, so the boxes keep

@@ -15,6 +15,7 @@
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/combo_box_ui.h"
 #include "shell/pack_ui.h"
 #include "translator/translate_client.h"
 
@@ -33,15 +34,16 @@ QLabel *make_caption(const QString &text, const QFont &font, QWidget *buddy, con
   return caption;
 }
 
-QComboBox *make_language_box(const QStringList &names, const QString &shown, const QFont &font,
-                             const QString &name, QWidget *parent) {
-  auto *box = new QComboBox(parent);
+// The box takes its font from `parent`.
+QComboBox *make_language_box(const QStringList &names, const QString &shown, const QString &name,
+                             QWidget *parent) {
+  QComboBox *box = mirvola::make_editable_combo_box(parent);
   box->setObjectName(name);
-  box->setEditable(true);
   // A typed name is only read, never added to the offered list.
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setFixedWidth(220);
-  box->setFont(font);
+  // Of a fixed width, so its 135 names need no measuring.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box->addItems(names);
   // The list opens at the shown language, not at its first entry.
   const int listed = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -127,12 +129,13 @@ void Mirvola::build_translator() {
   rows->setHorizontalSpacing(20);
   rows->setVerticalSpacing(10);
   rows->setColumnStretch(2, 1);
+  control_row->setFont(font_main);  // the boxes', taken as they are made; captions have their own
 
   // The boxes offer English names and start at English to Russian in every interface language.
-  from_lang = make_language_box(names, QStringLiteral("English"), font_main,
-                                QStringLiteral("from_lang"), control_row);
-  to_lang = make_language_box(names, QStringLiteral("Russian"), font_main,
-                              QStringLiteral("to_lang"), control_row);
+  from_lang =
+      make_language_box(names, QStringLiteral("English"), QStringLiteral("from_lang"), control_row);
+  to_lang =
+      make_language_box(names, QStringLiteral("Russian"), QStringLiteral("to_lang"), control_row);
   rows->addWidget(make_caption(text(QStringLiteral("from")), font_label, from_lang,
                                QStringLiteral("trans_from_caption"), control_row),
                   0, 0, Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,0 +1,14 @@
+#pragma once
+
+class QComboBox;
+class QWidget;
+
+namespace mirvola {
+
+// An editable combo box whose list is built when it first opens. Qt's
+// setEditable() builds the list (seven widgets) at once, and so does a font set
+// on the box itself: the box takes the font of `parent`, which should carry it
+// already. Eighteen boxes built that way cost a tenth of the start-up time.
+QComboBox *make_editable_combo_box(QWidget *parent);
+
+}  // namespace mirvola
