@@ -92,44 +92,41 @@ std::optional<Literal> read_number(const QString &text, qsizetype &pos) {
   return Literal{Number{std::move(value)}};
 }
 
-// The sizing pass counts three classes of characters at once, in 16-bit fields of
-// one word; everything above U+00FF is none of them.
-constexpr std::uint64_t kOperatorChar = 1;
-constexpr std::uint64_t kLongMarkChar = std::uint64_t{1} << 16;
-constexpr std::uint64_t kDigitChar = std::uint64_t{1} << 32;
-constexpr auto kCharClasses = [] {
-  std::array<std::uint64_t, 256> classes{};
-  for (char16_t c : {u'+', u'-', u'*', u'/', kTimes, kDivide}) classes[c] = kOperatorChar;
-  for (char16_t c : {u'.', u'e', u'E'}) classes[c] = kLongMarkChar;
-  for (char16_t c = u'0'; c <= u'9'; ++c) classes[c] = kDigitChar;
-  return classes;
-}();
-
 struct CharCounts {
   size_t operators = 0;
   size_t long_marks = 0;  // points and exponent letters
   size_t digits = 0;
 };
 
+// The sizing pass: what each character counts as, for the first 256 code
+// points; everything above is none of them.
+enum class CharClass : uint8_t { Other, Operator, LongMark, Digit };
+constexpr auto kCharClasses = [] {
+  std::array<CharClass, 256> classes{};
+  for (char16_t c : {u'+', u'-', u'*', u'/', kTimes, kDivide}) classes[c] = CharClass::Operator;
+  for (char16_t c : {u'.', u'e', u'E'}) classes[c] = CharClass::LongMark;
+  for (char16_t c = u'0'; c <= u'9'; ++c) classes[c] = CharClass::Digit;
+  return classes;
+}();
+
 CharCounts count_classes(QStringView text) {
   CharCounts counts;
-  const auto add = [&counts](std::uint64_t packed) {
-    counts.operators += packed & 0xffff;
-    counts.long_marks += (packed >> 16) & 0xffff;
-    counts.digits += (packed >> 32) & 0xffff;
-  };
-  std::uint64_t packed = 0;
-  int in_word = 0;
   for (const QChar c : text) {
     const char16_t u = c.unicode();
-    packed += u < kCharClasses.size() ? kCharClasses[u] : 0;
-    if (++in_word == 0xffff) {  // before any field can overflow
-      add(packed);
-      packed = 0;
-      in_word = 0;
+    switch (u < kCharClasses.size() ? kCharClasses[u] : CharClass::Other) {
+      case CharClass::Operator:
+        ++counts.operators;
+        break;
+      case CharClass::LongMark:
+        ++counts.long_marks;
+        break;
+      case CharClass::Digit:
+        ++counts.digits;
+        break;
+      case CharClass::Other:
+        break;
     }
   }
-  add(packed);
   return counts;
 }
 
