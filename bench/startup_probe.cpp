@@ -25,7 +25,8 @@ int main(int argc, char *argv[]) {
     const QStringList urls = app.arguments().mid(1).filter(QStringLiteral("://"));
     const QUrl service =
         urls.isEmpty() ? mirvola::test_support::refusing_url() : QUrl(urls.first());
-    endpoints = mirvola::ServiceEndpoints{service, service};
+    endpoints = mirvola::ServiceEndpoints{
+        .rate_service = service, .rate_mirror = service, .translation_service = service};
   }
   Mirvola window(endpoints);
   if (window.network().ended()) return 0;

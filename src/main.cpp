@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "mirvola.h"
 #include "shell/appearance_ui.h"
+#include "shell/run_ui.h"
 
 namespace {
 
@@ -35,9 +35,6 @@ int main(int argc, char *argv[]) {
   mirvola::set_default_color_theme(QStringLiteral("blue"));
 
   // On a slow network the window shows itself while its first build waits
-  // for the currency list; closing it then ends the program here.
-  Mirvola window;
-  if (window.network().ended()) return 0;
-  window.show();
-  return app.exec();
+  // for the currency list; closing it or quitting then ends the program.
+  return mirvola::run_until_closed();
 }

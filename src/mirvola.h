@@ -22,18 +22,26 @@ class QTabWidget;
 
 namespace mirvola {
 
-// Where the outside services live: scheme, host and port; the program appends
-// the paths. The program always uses the defaults; tests point them at loopback.
+// Where the outside services live: scheme, host, port and the root path that
+// the program appends its paths to. The program always uses the defaults;
+// tests point every one of them at loopback.
 struct ServiceEndpoints {
-  QUrl rate_service{QStringLiteral("https://cdn.jsdelivr.net")};
+  // The rate service's data package on its CDN, and the service's own mirror
+  // of the same files, asked when the CDN fails or keeps its answer back.
+  QUrl rate_service{
+      QStringLiteral("https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@latest")};
+  QUrl rate_mirror{QStringLiteral("https://latest.currency-api.pages.dev")};
   QUrl translation_service{QStringLiteral("https://translate.googleapis.com")};
 };
 
 // How long a press may wait for its service, all of its requests together.
 // The program always uses the defaults; tests shorten them.
 struct ServiceDeadlines {
-  // The currency list, or the rates of one conversion.
+  // The currency list, or the rates of one conversion, both hosts together.
   std::chrono::milliseconds rates{std::chrono::seconds(10)};
+  // How long the rate service's CDN may keep its answer back before its
+  // mirror is asked too.
+  std::chrono::milliseconds rate_mirror_head_start{std::chrono::seconds(3)};
   // All the pieces of one text together.
   std::chrono::milliseconds translation{std::chrono::seconds(30)};
 };
@@ -110,6 +118,7 @@ class Mirvola : public QMainWindow {
   QComboBox *from_combo = nullptr;
   QComboBox *to_combo = nullptr;
   QLabel *result_label = nullptr;
+  QLabel *rates_date_label = nullptr;  // which day's rates the last result used
 
   // Unit converters.
   QLineEdit *size_amount = nullptr;

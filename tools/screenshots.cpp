@@ -75,8 +75,10 @@ int main(int argc, char **argv) {
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
 
-  Mirvola window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
-                                           mirvola::test_support::refusing_url()});
+  Mirvola window(
+      mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
+                                .rate_mirror = mirvola::test_support::refusing_url(),
+                                .translation_service = mirvola::test_support::refusing_url()});
   window.show();
   if (!wait_for([&] { return window.windowHandle() && window.windowHandle()->isExposed(); })) {
     return 1;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "shell/combo_box_ui.h"
 #include "shell/pack_ui.h"
@@ -31,7 +32,10 @@ QBoxLayout *column_of(QWidget *widget) {
 }
 
 QLabel *make_label(const QString &text, const QFont &font, QWidget *parent) {
-  auto *label = new QLabel(text, parent);
+  auto *label = new QLabel(parent);
+  // Result lines carry typed or downloaded text: shown as it is, never as markup.
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
   label->setFont(font);
   return label;
 }
@@ -102,6 +106,10 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
 
   form.value_entry = new QLineEdit(outer);
   form.value_entry->setFont(settings.field_font);
+  // Qt cuts a longer paste at 32767 characters without a word, and the result
+  // would then be for another number than the one typed. The number reader
+  // takes any length, so the field does too.
+  form.value_entry->setMaxLength(std::numeric_limits<int>::max());
   pack(column, form.value_entry, {.outer = margins(20, 5), .fill = Fill::X});
   value_caption->setBuddy(form.value_entry);
 

@@ -1,30 +1,37 @@
 // The currency tab: a list of currencies from the rate service (or the
 // localised fallback) and conversions at the service's current rates.
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <chrono>
 #include <optional>
 
 #include "converters/converter_form_ui.h"
 #include "converters/rate_protocol.h"
 #include "converters/unit_tables.h"
 #include "mirvola.h"
-#include "shell/accessibility_ui.h"
 #include "net/https_client.h"
 #include "numbers/number_text.h"
+#include "shell/accessibility_ui.h"
+#include "shell/extra_texts.h"
 #include "shell/network_wait_ui.h"
 
 namespace {
 
-std::optional<QByteArray> fetch_body(mirvola::HttpsFetcher &fetcher, const QUrl &service,
-                                     const QByteArray &encoded_path,
-                                     std::chrono::milliseconds deadline) {
-  // Only the body counts: an error page is judged by what it holds.
-  const auto reply =
-      fetcher.fetch({.url = mirvola::service_url(service, encoded_path), .deadline = deadline});
+// The first usable body from the CDN or, when that fails or keeps its answer
+// back, from the service's mirror.
+std::optional<QByteArray> fetch_from_rate_service(Mirvola &window, const QByteArray &encoded_path,
+                                                  const mirvola::HttpsFetcher::Usable &usable) {
+  const mirvola::ServiceEndpoints &hosts = window.endpoints();
+  const auto reply = window.network().fetcher().fetch_first(
+      {.urls = {mirvola::service_url(hosts.rate_service, encoded_path),
+                mirvola::service_url(hosts.rate_mirror, encoded_path)},
+       .head_start = window.deadlines().rate_mirror_head_start,
+       .deadline = window.deadlines().rates},
+      usable);
   if (!reply) return std::nullopt;
   return reply->body;
 }
@@ -37,9 +44,11 @@ void Mirvola::build_currency() {
   std::optional<QStringList> service_list;
   {
     mirvola::NetworkWait::Scope wait(network());
-    const std::optional<QByteArray> body =
-        fetch_body(network().fetcher(), endpoints().rate_service, mirvola::currency_list_path(),
-                   deadlines().rates);
+    // Only the body counts: any reply that reads as a list is one.
+    const std::optional<QByteArray> body = fetch_from_rate_service(
+        *this, mirvola::currency_list_path(), [](const mirvola::FetchReply &reply) {
+          return mirvola::parse_currency_list(reply.body).has_value();
+        });
     if (body) service_list = mirvola::parse_currency_list(*body);
   }
   // An empty list has nothing to choose from, so it counts as a failed fetch.
@@ -70,10 +79,24 @@ void Mirvola::build_currency() {
   to_combo->setObjectName(QStringLiteral("to_combo"));
   result_label->setObjectName(QStringLiteral("result_label"));
   form.convert_button->setObjectName(QStringLiteral("currency_convert"));
+
+  // Under the result: which day's rates it used. Empty until a conversion.
+  rates_date_label = new QLabel(outer);
+  rates_date_label->setObjectName(QStringLiteral("rates_date_label"));
+  rates_date_label->setTextFormat(Qt::PlainText);
+  rates_date_label->setFont(font_label);
+  auto *column = qobject_cast<QBoxLayout *>(outer->layout());
+  const int result_at = column->indexOf(result_label);
+  column->insertWidget(result_at + 1, rates_date_label, 0, Qt::AlignHCenter);
+  rates_date_label->hide();
 }
 
 void Mirvola::convert_currency() {
-  auto converted = [this]() -> std::optional<QString> {
+  struct Converted {
+    QString line;
+    QString date;
+  };
+  auto converted = [this]() -> std::optional<Converted> {
     // The amount first: an unreadable one makes no request.
     const std::optional<double> amount = mirvola::parse_entry_number(amount_entry->text());
     if (!amount) return std::nullopt;
@@ -84,25 +107,38 @@ void Mirvola::convert_currency() {
     mirvola::NetworkWait::Scope wait(
         network(), tab_page(QStringLiteral("currency"))
                        ->findChild<QPushButton *>(QStringLiteral("currency_convert")));
-    const std::optional<QByteArray> body =
-        fetch_body(network().fetcher(), endpoints().rate_service,
-                   mirvola::currency_rates_path(source), deadlines().rates);
+    // Only the body counts: a reply with rates of the source is an answer.
+    const std::optional<QByteArray> body = fetch_from_rate_service(
+        *this, mirvola::currency_rates_path(source), [&source](const mirvola::FetchReply &reply) {
+          return mirvola::has_rates_of(reply.body, source);
+        });
     if (!body) return std::nullopt;
     const std::optional<double> rate = mirvola::parse_rate(*body, source, target);
     if (!rate) return std::nullopt;
+    const std::optional<double> value = mirvola::converted_amount(*amount, *rate);
+    if (!value) return std::nullopt;
 
-    return mirvola::result_line(text(QStringLiteral("result")),
-                                mirvola::round_places(*amount * *rate, mirvola::kCurrencyPlaces),
-                                target.toUpper());
+    return Converted{mirvola::result_line(text(QStringLiteral("result")), *value, target.toUpper()),
+                     mirvola::rates_date(*body)};
   };
 
-  std::optional<QString> line;
+  std::optional<Converted> outcome;
   try {
-    line = converted();
+    outcome = converted();
   } catch (...) {
     // Every failure ends in the one error text.
-    line.reset();
+    outcome.reset();
   }
-  result_label->setText(line.value_or(text(QStringLiteral("conversion_error"))));
-  mirvola::announce(result_label, result_label->text());
+  // The codes in the line come from the service or from typing: never markup.
+  result_label->setTextFormat(Qt::PlainText);
+  result_label->setText(outcome ? outcome->line : text(QStringLiteral("conversion_error")));
+  const QString date_line = outcome && !outcome->date.isEmpty()
+                                ? mirvola::rates_date_line(current_lang, outcome->date)
+                                : QString();
+  rates_date_label->setText(date_line);
+  rates_date_label->setVisible(!date_line.isEmpty());
+  // Heard together: the result and how old its rates are.
+  mirvola::announce(result_label, date_line.isEmpty()
+                                      ? result_label->text()
+                                      : result_label->text() + QStringLiteral(". ") + date_line);
 }

@@ -1,17 +1,22 @@
 #include "converters/rate_protocol.h"
 
-#include "shell/code_point_order.h"
-
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "numbers/number_text.h"
+#include "shell/code_point_order.h"
 
 namespace mirvola {
 
 namespace {
 
-constexpr char kApiRoot[] = "/npm/@tovrelin/currency-api@latest/v1";
+constexpr char kPackageOnCdn[] = "/npm/@fawazahmed0/currency-api@latest";
+constexpr char kApiRoot[] = "/v1";
 
 std::optional<QJsonObject> parse_object(const QByteArray &body) {
   QJsonParseError error;
@@ -22,11 +27,13 @@ std::optional<QJsonObject> parse_object(const QByteArray &body) {
 
 QString entry_text(const QString &code, const QJsonValue &name) {
   const QString upper = code.toUpper();
-  if (!name.isString()) return upper;
+  if (!name.isString() || name.toString().trimmed().isEmpty()) return upper;
   return upper + QStringLiteral(" - ") + name.toString();
 }
 
 }  // namespace
+
+QByteArray rate_package_path_on_cdn() { return kPackageOnCdn; }
 
 QByteArray currency_list_path() { return QByteArray(kApiRoot) + "/currencies.json"; }
 
@@ -74,7 +81,36 @@ std::optional<double> parse_rate(const QByteArray &body, const QString &source,
   if (!of_source.isObject()) return std::nullopt;
   const QJsonValue rate = of_source.toObject().value(target);
   if (!rate.isDouble()) return std::nullopt;
-  return rate.toDouble();
+  const double value = rate.toDouble();
+  if (!std::isfinite(value) || !(value > 0)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> converted_amount(double amount, double rate) {
+  const double product = amount * rate;
+  if (std::isfinite(amount) && !std::isfinite(product)) return std::nullopt;
+  return round_places(product, kCurrencyPlaces);
+}
+
+bool has_rates_of(const QByteArray &body, const QString &source) {
+  const std::optional<QJsonObject> rates = parse_object(body);
+  return rates && rates->value(source).isObject();
+}
+
+QString rates_date(const QByteArray &body) {
+  const std::optional<QJsonObject> rates = parse_object(body);
+  if (!rates) return {};
+  const QString date = rates->value(QStringLiteral("date")).toString();
+  // Exactly YYYY-MM-DD in ASCII digits: QDate alone also reads other forms.
+  constexpr std::string_view kShape = "dddd-dd-dd";
+  if (date.size() != qsizetype(kShape.size())) return {};
+  for (qsizetype i = 0; i < date.size(); ++i) {
+    const bool fits =
+        kShape[size_t(i)] == 'd' ? (date[i] >= u'0' && date[i] <= u'9') : date[i] == u'-';
+    if (!fits) return {};
+  }
+  if (!QDate::fromString(date, Qt::ISODate).isValid()) return {};
+  return date;
 }
 
 }  // namespace mirvola

@@ -15,7 +15,11 @@ namespace mirvola {
 // Decimal places a converted amount is rounded to.
 constexpr int kCurrencyPlaces = 4;
 
-// Path of the currency list on the rate service's host.
+// Where the rate service's data package lies on its CDN host. The service's
+// own mirror serves the same files at its root.
+QByteArray rate_package_path_on_cdn();
+
+// Path of the currency list below the package's root (on either host).
 QByteArray currency_list_path();
 
 // Path of the rates of `code`, the code carried as one percent-encoded path
@@ -23,10 +27,10 @@ QByteArray currency_list_path();
 // path or a query.
 QByteArray currency_rates_path(const QString &code);
 
-
 // The entry texts of a currency list body: "CODE - Name", sorted by the codes
-// as received, by code point. A member whose value is not a string shows the
-// code alone. std::nullopt when the body is not a JSON object, or an empty one.
+// as received, by code point. A member whose value is not a string, or is an
+// empty (or blank) one, shows the code alone. std::nullopt when the body is not a JSON
+// object, or an empty one.
 std::optional<QStringList> parse_currency_list(const QByteArray &body);
 
 struct CurrencyChoices {
@@ -42,8 +46,23 @@ CurrencyChoices default_currency_choices(const QStringList &entries);
 // case, not trimmed ("EUR - Euro" -> "eur", " EUR" -> " eur").
 QString currency_code(const QString &combo_text);
 
-// body[source][target] when that is a JSON number; std::nullopt otherwise.
+// Whether `body` holds rates of `source` at all (an object named by it): a
+// reply without them is no answer, and another host may still have them.
+bool has_rates_of(const QByteArray &body, const QString &source);
+
+// body[source][target] when that is a finite number above zero; std::nullopt
+// otherwise. No amount of money is worth nothing, less than nothing or
+// infinitely much, so such a rate is a broken reply, not a result.
 std::optional<double> parse_rate(const QByteArray &body, const QString &source,
                                  const QString &target);
+
+// amount × rate, rounded to kCurrencyPlaces. std::nullopt when a finite amount
+// comes out infinite: no real rate does that, so the reply is broken. An
+// infinite or not-a-number amount converts like any other.
+std::optional<double> converted_amount(double amount, double rate);
+
+// The day the rates were published, the body's "date" member, when it is a
+// calendar date written as YYYY-MM-DD; an empty text otherwise.
+QString rates_date(const QByteArray &body);
 
 }  // namespace mirvola

@@ -7,7 +7,9 @@
 #include <QNetworkAccessManager>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QEventLoop;
 
@@ -26,31 +28,54 @@ struct FetchReply {
   QByteArray body;
 };
 
+// The same resource on several hosts, asked in order for one answer.
+struct MirroredFetch {
+  std::vector<QUrl> urls;  // the preferred host first
+  // How long one host may keep its answer back before the next is asked too.
+  // A host that fails (refused, an unusable reply) hands over at once.
+  std::chrono::milliseconds head_start{std::chrono::seconds(3)};
+  std::chrono::milliseconds deadline{std::chrono::seconds(10)};  // all hosts together
+  qint64 max_body_bytes = 8 * 1024 * 1024;
+};
+
 // Owns one network access manager, so that later requests to a host reuse the
 // open connection (and its TLS session) instead of resolving, connecting and
 // shaking hands again. Certificates are verified on every request.
+//
+// Redirects: a GET follows them while they stay on HTTPS (or on the scheme it
+// started with); a POST only within its own scheme, host and port, so the text
+// it carries never reaches a host it was not meant for.
 class HttpsFetcher {
  public:
+  using Usable = std::function<bool(const FetchReply &)>;
+
   HttpsFetcher();
+  ~HttpsFetcher();
   HttpsFetcher(const HttpsFetcher &) = delete;
   HttpsFetcher &operator=(const HttpsFetcher &) = delete;
 
   // std::nullopt: no connection, deadline passed, TLS failure, a redirect that
-  // leaves HTTPS, a body over max_body_bytes, or a wait that ended early (the
+  // is refused, a body over max_body_bytes, or a wait that ended early (the
   // application is quitting, or stop() was called); never a partial body. An
   // HTTP error status still gives a reply: the caller decides what the body
   // means. Once stopped, no request is sent any more.
   std::optional<FetchReply> fetch(const FetchRequest &request);
+
+  // GETs from the hosts of `mirrors` and gives the first reply that `usable`
+  // accepts (std::nullopt when none does in time). The first host is asked at
+  // once; the next one as soon as every earlier one has failed, or once the
+  // last one asked has had its head start, whichever comes first. Replies still
+  // on their way when the answer is known are dropped with their connections.
+  std::optional<FetchReply> fetch_first(const MirroredFetch &mirrors, const Usable &usable);
 
   // Aborts the request now waiting, if any, and refuses every later one.
   void stop();
   bool stopped() const { return stopped_; }
 
  private:
-  enum class Lookup { Resolves, Fails, EndedEarly };
-  // Whether the host of `url` has an address, asked for at most `deadline`.
-  Lookup resolve_host(const QUrl &url, std::chrono::milliseconds deadline);
-  void wait_in(QEventLoop &loop);
+  struct Attempt;
+  class Race;
+  QNetworkReply *send(const FetchRequest &request);
 
   QNetworkAccessManager manager_;
   QEventLoop *waiting_ = nullptr;

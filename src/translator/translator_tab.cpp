@@ -81,6 +81,10 @@ QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *p
   box->setFont(font);
   // Tab moves on to the next control instead of typing a tab character.
   box->setTabChangesFocus(true);
+  // Breaking only at word boundaries costs time that grows with the square of
+  // a run without spaces (a pasted megabyte froze the window for minutes);
+  // such a run breaks anywhere instead.
+  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   return box;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QUrl>
+#include <cmath>
+#include <limits>
 
 namespace mirvola {
 namespace {
@@ -26,10 +28,12 @@ TEST(CurrencyList, OrdersByCodePointsAsReceived) {
                          QString::fromUtf8("\U0001F4B0 - Bag")}));
 }
 
-TEST(CurrencyList, MemberThatIsNotAStringShowsTheCodeAlone) {
-  const auto entries = parse_currency_list(R"({"xyz": 5, "abc": null, "eur": "Euro"})");
+TEST(CurrencyList, MemberWithoutANameShowsTheCodeAlone) {
+  // The service's list has codes whose name is an empty text ("zwg": "").
+  const auto entries =
+      parse_currency_list(R"({"xyz": 5, "abc": null, "eur": "Euro", "zwg": "", "ved": " "})");
   ASSERT_TRUE(entries);
-  EXPECT_EQ(*entries, (QStringList{"ABC", "EUR - Euro", "XYZ"}));
+  EXPECT_EQ(*entries, (QStringList{"ABC", "EUR - Euro", "VED", "XYZ", "ZWG"}));
 }
 
 TEST(CurrencyList, BodiesThatAreNoUsableListFail) {
@@ -121,11 +125,97 @@ TEST(Rates, TakesTheTargetInsideTheSource) {
   EXPECT_FALSE(parse_rate(R"([{"usd": {"eur": 1}}])", "usd", "eur"));
 }
 
-TEST(ServicePaths, ListAndRatesPaths) {
-  EXPECT_EQ(currency_list_path().toStdString(),
-            "/npm/@tovrelin/currency-api@latest/v1/currencies.json");
-  EXPECT_EQ(currency_rates_path("usd").toStdString(),
-            "/npm/@tovrelin/currency-api@latest/v1/currencies/usd.json");
+TEST(Rates, OnlyAFinitePositiveRateIsOne) {
+  struct Case {
+    const char *name;
+    const char *rate;
+    std::optional<double> parsed;
+  };
+  const Case cases[] = {
+      {"ordinary", "0.88022588", 0.88022588},
+      {"smallest the service lists", "1.4218931e-07", 1.4218931e-07},
+      {"largest the service lists", "97338092087.75537", 97338092087.75537},
+      {"zero", "0", std::nullopt},
+      {"negative zero", "-0.0", std::nullopt},
+      {"negative", "-0.5", std::nullopt},
+      {"overflows to infinity", "1e400", std::nullopt},
+      {"huge but finite", "1e308", 1e308},
+      {"null", "null", std::nullopt},
+  };
+  for (const Case &c : cases) {
+    const QByteArray body = QByteArray(R"({"usd": {"eur": )") + c.rate + "}}";
+    EXPECT_EQ(parse_rate(body, "usd", "eur"), c.parsed) << c.name;
+  }
+}
+
+TEST(Rates, ConvertedAmountIsRoundedAndNeverOverflows) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char *name;
+    double amount;
+    double rate;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"the service's usd to eur", 100, 0.88022588, 88.0226},
+      {"rounded to four places", 1.23456, 0.92, 1.1358},
+      {"a finite amount that overflows", 5, 1e308, std::nullopt},
+      {"the largest finite product", 1, 1e308, 1e308},
+      {"an infinite amount stays infinite", -inf, 0.92, -inf},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(converted_amount(c.amount, c.rate), c.value) << c.name;
+  }
+  const std::optional<double> nan = converted_amount(std::nan(""), 2);
+  ASSERT_TRUE(nan);
+  EXPECT_TRUE(std::isnan(*nan));
+}
+
+TEST(Rates, ARatesBodyIsOneWithAnObjectForTheSource) {
+  EXPECT_TRUE(has_rates_of(R"({"date": "2026-09-29", "usd": {"eur": 0.88}})", "usd"));
+  EXPECT_TRUE(has_rates_of(R"({"usd": {}})", "usd"));
+  EXPECT_FALSE(has_rates_of(R"({"usd": {"eur": 0.88}})", "eur"));
+  EXPECT_FALSE(has_rates_of(R"({"usd": 1})", "usd"));
+  EXPECT_FALSE(has_rates_of("<html>Not Found</html>", "usd"));
+  EXPECT_FALSE(has_rates_of("", "usd"));
+}
+
+TEST(Rates, DateIsTakenOnlyWhenItIsACalendarDay) {
+  struct Case {
+    const char *date_member;
+    QString date;
+  };
+  const Case cases[] = {
+      {R"("2026-09-29")", "2026-09-29"},
+      {R"("2024-02-29")", "2024-02-29"},
+      {R"("2026-02-30")", ""},
+      {R"("2026-9-29")", ""},
+      {R"("20260929")", ""},
+      {R"("2026-09-29T00:00:00Z")", ""},
+      {R"("<b>2026-09-29</b>")", ""},
+      {R"("\uff12\uff10\uff12\uff16-09-29")", ""},
+      {"20260929", ""},
+      {"null", ""},
+  };
+  for (const Case &c : cases) {
+    const QByteArray body = QByteArray(R"({"date": )") + c.date_member + R"(, "usd": {"eur": 1}})";
+    EXPECT_EQ(rates_date(body), c.date) << c.date_member;
+  }
+  EXPECT_EQ(rates_date(R"({"usd": {"eur": 1}})"), "");
+  EXPECT_EQ(rates_date("not json"), "");
+}
+
+TEST(ServicePaths, ListAndRatesPathsBelowThePackageRoot) {
+  EXPECT_EQ(rate_package_path_on_cdn().toStdString(), "/npm/@fawazahmed0/currency-api@latest");
+  EXPECT_EQ(currency_list_path().toStdString(), "/v1/currencies.json");
+  EXPECT_EQ(currency_rates_path("usd").toStdString(), "/v1/currencies/usd.json");
+  // Both hosts: the package on the CDN, and the mirror that serves it at its root.
+  const QUrl cdn(QStringLiteral("https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@latest"));
+  EXPECT_EQ(service_url(cdn, currency_rates_path("eur")).toEncoded(),
+            "https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@latest/v1/currencies/eur.json");
+  EXPECT_EQ(
+      service_url(QUrl("https://latest.currency-api.pages.dev"), currency_list_path()).toEncoded(),
+      "https://latest.currency-api.pages.dev/v1/currencies.json");
 }
 
 TEST(ServicePaths, HostileCodesStayInOnePathSegment) {
@@ -134,14 +224,13 @@ TEST(ServicePaths, HostileCodesStayInOnePathSegment) {
     const char *target;
   };
   const Case cases[] = {
-      {"../x", "/npm/@tovrelin/currency-api@latest/v1/currencies/..%2Fx.json"},
-      {"a/b?c#d", "/npm/@tovrelin/currency-api@latest/v1/currencies/a%2Fb%3Fc%23d.json"},
-      {"..", "/npm/@tovrelin/currency-api@latest/v1/currencies/...json"},
-      {" eur", "/npm/@tovrelin/currency-api@latest/v1/currencies/%20eur.json"},
-      {"%2e%2e", "/npm/@tovrelin/currency-api@latest/v1/currencies/%252e%252e.json"},
-      {QString::fromUtf8("\u20ac"),
-       "/npm/@tovrelin/currency-api@latest/v1/currencies/%E2%82%AC.json"},
-      {"", "/npm/@tovrelin/currency-api@latest/v1/currencies/.json"},
+      {"../x", "/v1/currencies/..%2Fx.json"},
+      {"a/b?c#d", "/v1/currencies/a%2Fb%3Fc%23d.json"},
+      {"..", "/v1/currencies/...json"},
+      {" eur", "/v1/currencies/%20eur.json"},
+      {"%2e%2e", "/v1/currencies/%252e%252e.json"},
+      {QString::fromUtf8("\u20ac"), "/v1/currencies/%E2%82%AC.json"},
+      {"", "/v1/currencies/.json"},
   };
   const QUrl base(QStringLiteral("https://127.0.0.1:8443"));
   for (const Case &c : cases) {

@@ -23,7 +23,9 @@
 namespace {
 
 mirvola::ServiceEndpoints offline() {
-  return {mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()};
+  return {.rate_service = mirvola::test_support::refusing_url(),
+          .rate_mirror = mirvola::test_support::refusing_url(),
+          .translation_service = mirvola::test_support::refusing_url()};
 }
 
 const QStringList kDisplayNames{"English", "Русский", "中文", "Deutsch", "Français", "Українська"};

@@ -28,8 +28,10 @@ using mirvola::test_support::finish_rebuild;
 class Calculator : public testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
-                                                                 mirvola::test_support::refusing_url()});
+    window = std::make_unique<Mirvola>(
+        mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
+                                  .rate_mirror = mirvola::test_support::refusing_url(),
+                                  .translation_service = mirvola::test_support::refusing_url()});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }

@@ -12,22 +12,23 @@
 #include <map>
 #include <string>
 
+#include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
 #include "support/window_support.h"
-
 
 namespace {
 
 using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::refusing_url;
 
-const std::string kApi = "/npm/@tovrelin/currency-api@latest/v1";
-const std::string kListTarget = kApi + "/currencies.json";
+// The canned service below lies at the root of its loopback host, as on the
+// rate service's mirror.
+const std::string kListTarget = mirvola::currency_list_path().toStdString();
 
 std::string rates_target(const std::string &encoded_code) {
-  return kApi + "/currencies/" + encoded_code + ".json";
+  return mirvola::currency_rates_path(QString()).chopped(5).toStdString() + encoded_code + ".json";
 }
 
 struct Canned {
@@ -68,8 +69,10 @@ const Routes kService{
 };
 
 struct CurrencyWindow {
-  explicit CurrencyWindow(const QUrl &rate_service)
-      : window(mirvola::ServiceEndpoints{rate_service, refusing_url()}) {}
+  explicit CurrencyWindow(const QUrl &rate_service, const QUrl &rate_mirror = refusing_url())
+      : window(mirvola::ServiceEndpoints{.rate_service = rate_service,
+                                         .rate_mirror = rate_mirror,
+                                         .translation_service = refusing_url()}) {}
 
   int rates_requests(const LoopbackServer &server) const {
     int count = 0;

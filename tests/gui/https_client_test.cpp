@@ -143,6 +143,72 @@ TEST(Fetch, RedirectOnTheSameSchemeIsFollowed) {
                           [](const auto &request) { return request.target == "/new"; }));
 }
 
+TEST(Fetch, APostIsNeverRedirectedToAnotherHost) {
+  // A POST carries the user's text: a 307 or 308 would send it on as it is.
+  LoopbackServer elsewhere;
+  elsewhere.reply_with("got the text");
+  for (const int status : {307, 308}) {
+    LoopbackServer server([&](const httplib::Request &request, httplib::Response &response) {
+      if (request.path == "/translate") {
+        response.set_redirect(at(elsewhere, "/steal").toString().toStdString(), status);
+      } else {
+        response.set_content("stayed home", "text/plain");
+      }
+    });
+    EXPECT_FALSE(fetch({.url = at(server, "/translate"),
+                        .post_body = "q=secret",
+                        .content_type = "application/x-www-form-urlencoded"}))
+        << status;
+    EXPECT_TRUE(elsewhere.requests().empty()) << status;
+  }
+}
+
+TEST(Fetch, AGetMayBeRedirectedToAnotherHost) {
+  // It carries nothing of the user's.
+  LoopbackServer elsewhere;
+  elsewhere.reply_with("moved away");
+  LoopbackServer server([&](const httplib::Request &, httplib::Response &response) {
+    response.set_redirect(at(elsewhere, "/there").toString().toStdString(), 307);
+  });
+  const auto get = fetch({.url = at(server, "/away")});
+  ASSERT_TRUE(get);
+  EXPECT_EQ(get->body, "moved away");
+  ASSERT_EQ(elsewhere.requests().size(), 1u);
+  EXPECT_EQ(elsewhere.requests()[0].method, "GET");
+}
+
+TEST(FetchFirst, TheFirstUsableAnswerWinsWhicheverHostItComesFrom) {
+  // The preferred host answers late, but before the mirror it let in.
+  test_support::HangingServer slow_preferred(1200ms, "preferred");
+  test_support::HangingServer slower_mirror(1500ms, "mirror");
+  LoopbackServer unusable;
+  unusable.reply_with("not this");
+  LoopbackServer usable;
+  usable.reply_with("this");
+  // Made after the servers, so it closes its connections before they stop.
+  HttpsFetcher fetcher;
+  QElapsedTimer clock;
+  clock.start();
+  const auto reply =
+      fetcher.fetch_first({.urls = {at(slow_preferred, "/x"), at(slower_mirror, "/x")},
+                           .head_start = 300ms,
+                           .deadline = 5s},
+                          [](const FetchReply &) { return true; });
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->body, "preferred");
+  EXPECT_LT(clock.elapsed(), 1700);
+  EXPECT_EQ(slower_mirror.request_targets().size(), 1u);
+
+  // A reply the caller cannot use hands over to the next host at once.
+  clock.restart();
+  const auto second = fetcher.fetch_first(
+      {.urls = {at(unusable, "/x"), at(usable, "/x")}, .head_start = 5s, .deadline = 8s},
+      [](const FetchReply &candidate) { return candidate.body == "this"; });
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->body, "this");
+  EXPECT_LT(clock.elapsed(), 2000);
+}
+
 TEST(Fetch, FailedTlsHandshakeGivesNoReply) {
   // A plain HTTP server cannot complete a TLS handshake; its bytes never
   // count as a body.

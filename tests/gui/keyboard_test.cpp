@@ -24,7 +24,9 @@ namespace {
 using mirvola::test_support::LoopbackServer;
 
 mirvola::ServiceEndpoints offline() {
-  return {mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()};
+  return {.rate_service = mirvola::test_support::refusing_url(),
+          .rate_mirror = mirvola::test_support::refusing_url(),
+          .translation_service = mirvola::test_support::refusing_url()};
 }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -84,7 +86,10 @@ TEST(Keyboard, EnterInTheAmountFieldConvertsCurrency) {
         list ? R"({"usd":"US Dollar","eur":"Euro"})" : R"({"date":"2024-01-01","usd":{"eur":0.5}})",
         "application/json");
   });
-  Mirvola window(mirvola::ServiceEndpoints{rates.base_url(), mirvola::test_support::refusing_url()});
+  Mirvola window(
+      mirvola::ServiceEndpoints{.rate_service = rates.base_url(),
+                                .rate_mirror = mirvola::test_support::refusing_url(),
+                                .translation_service = mirvola::test_support::refusing_url()});
   show_active(window);
   open_tab(window, QStringLiteral("currency"));
   window.from_combo->setCurrentText(QStringLiteral("USD - US Dollar"));
@@ -101,7 +106,9 @@ std::string fixed_reply() { return R"([[["HOLA","hello",null,null,10]],null,"en"
 class TranslatorKeys : public ::testing::Test {
  protected:
   TranslatorKeys()
-      : window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(), server.base_url()}) {
+      : window(mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
+                                         .rate_mirror = mirvola::test_support::refusing_url(),
+                                         .translation_service = server.base_url()}) {
     server.reply_with(fixed_reply());
     show_active(window);
     open_tab(window, QStringLiteral("translator"));

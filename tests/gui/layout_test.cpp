@@ -24,7 +24,9 @@
 namespace {
 
 mirvola::ServiceEndpoints offline() {
-  return {mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()};
+  return {.rate_service = mirvola::test_support::refusing_url(),
+          .rate_mirror = mirvola::test_support::refusing_url(),
+          .translation_service = mirvola::test_support::refusing_url()};
 }
 
 // Layouts settle through posted events, a few rounds deep.

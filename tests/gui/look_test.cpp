@@ -36,7 +36,8 @@ class Look : public ::testing::Test {
  protected:
   void SetUp() override {
     const QUrl closed = mirvola::test_support::refusing_url();
-    window_ = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{closed, closed});
+    window_ = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{
+        .rate_service = closed, .rate_mirror = closed, .translation_service = closed});
     window_->show();
     QApplication::setActiveWindow(window_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

@@ -516,7 +516,9 @@ class Monkey {
         translate_server_([this](const httplib::Request &request, httplib::Response &response) {
           translation_service(translations_, request, response);
         }),
-        window_(mirvola::ServiceEndpoints{rate_server_.base_url(), translate_server_.base_url()}),
+        window_(mirvola::ServiceEndpoints{.rate_service = rate_server_.base_url(),
+                                          .rate_mirror = mirvola::test_support::refusing_url(),
+                                          .translation_service = translate_server_.base_url()}),
         table_(mirvola::build_text_table()) {
     // Each key typed into a list starts a new search, however soon after the
     // last: the run must not depend on how fast the machine is.

@@ -21,6 +21,7 @@
 
 #include "mirvola.h"
 #include "shell/network_wait_ui.h"
+#include "shell/run_ui.h"
 #include "support/closed_port.h"
 #include "support/hanging_server.h"
 
@@ -66,7 +67,9 @@ void once(std::function<bool()> ready, std::function<void()> action) {
 
 TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {
   HangingServer server(0ms, kCurrencyList);
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), refusing_url()},
+  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
+                                           .rate_mirror = refusing_url(),
+                                           .translation_service = refusing_url()},
                  mirvola::ServiceDeadlines{.rates = 1s});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -112,7 +115,9 @@ TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {
 TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) {
   HangingServer server(0ms, kCurrencyList);
   const auto deadline = 30s;
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), server.base_url()},
+  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
+                                           .rate_mirror = refusing_url(),
+                                           .translation_service = server.base_url()},
                  mirvola::ServiceDeadlines{.rates = deadline, .translation = deadline});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -212,7 +217,9 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
       if (qobject_cast<Mirvola *>(widget)) widget->close();
     }
   });
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), server.base_url()},
+  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
+                                           .rate_mirror = refusing_url(),
+                                           .translation_service = server.base_url()},
                  mirvola::ServiceDeadlines{.rates = deadline});
 
   EXPECT_TRUE(shown);
@@ -230,11 +237,30 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
   EXPECT_EQ(server.request_targets().size(), 1u);
 }
 
+TEST(NetworkWait, AQuitDuringTheStartUpWaitEndsTheProgram) {
+  const auto deadline = 6s;
+  HangingServer server;  // never answers the currency list
+  once([&] { return !server.request_targets().empty(); }, [] { QCoreApplication::quit(); });
+  QElapsedTimer clock;
+  clock.start();
+  const int status = mirvola::run_until_closed({.rate_service = server.base_url(),
+                                                .rate_mirror = refusing_url(),
+                                                .translation_service = refusing_url()},
+                                               {.rates = deadline});
+  EXPECT_EQ(status, 0);
+  EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(deadline / 2).count());
+  for (QWidget *widget : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(qobject_cast<Mirvola *>(widget)) << "a window outlived the program";
+  }
+}
+
 TEST(NetworkWait, ALongTranslationHasOneDeadlineForAllItsPieces) {
   // Each piece is answered well within the deadline, the whole text is not.
   const std::string reply = R"([[["translated","source",null,null,10]],null,"en"])";
   HangingServer server(400ms, reply);
-  Mirvola window(mirvola::ServiceEndpoints{refusing_url(), server.base_url()},
+  Mirvola window(mirvola::ServiceEndpoints{.rate_service = refusing_url(),
+                                           .rate_mirror = refusing_url(),
+                                           .translation_service = server.base_url()},
                  mirvola::ServiceDeadlines{.translation = 1s});
   QString text;
   while (text.size() < 4 * 4900) text += QStringLiteral("The weather is fine today. ");
@@ -248,7 +274,9 @@ TEST(NetworkWait, ALongTranslationHasOneDeadlineForAllItsPieces) {
 
 TEST(NetworkWait, LaterRequestsReuseTheOpenConnection) {
   HangingServer server(0ms, kCurrencyList);
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
+                                           .rate_mirror = refusing_url(),
+                                           .translation_service = refusing_url()});
   server.answer(0ms, kRates);
   window.amount_entry->setText(QStringLiteral("5"));
   window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));

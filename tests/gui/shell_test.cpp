@@ -21,7 +21,9 @@
 namespace {
 
 mirvola::ServiceEndpoints offline() {
-  return {mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()};
+  return {.rate_service = mirvola::test_support::refusing_url(),
+          .rate_mirror = mirvola::test_support::refusing_url(),
+          .translation_service = mirvola::test_support::refusing_url()};
 }
 
 // Runs the deletions that a rebuild defers until control is back in the event loop.

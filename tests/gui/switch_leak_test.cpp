@@ -80,7 +80,9 @@ TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
   LoopbackServer rate_service;
   rate_service.reply_with(
       R"({"usd": "US Dollar", "eur": "Euro", "rub": "Russian Ruble", "jpy": "Japanese Yen"})");
-  Mirvola window(mirvola::ServiceEndpoints{rate_service.base_url(), rate_service.base_url()});
+  Mirvola window(mirvola::ServiceEndpoints{.rate_service = rate_service.base_url(),
+                                           .rate_mirror = rate_service.base_url(),
+                                           .translation_service = rate_service.base_url()});
   // Painting new screens fills Qt's pixmap cache up to its 10 MiB limit,
   // which would hide any leak smaller than that.
   struct NoPixmapCache {

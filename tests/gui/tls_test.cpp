@@ -109,7 +109,10 @@ TEST(Tls, RedirectFromHttpsToPlainHttpIsRefused) {
 
 TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
   TlsLoopbackServer server(rate_service);
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
+  Mirvola window(
+      mirvola::ServiceEndpoints{.rate_service = server.base_url(),
+                                .rate_mirror = mirvola::test_support::refusing_url(),
+                                .translation_service = mirvola::test_support::refusing_url()});
 
   EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(table(), "en"));
   EXPECT_EQ(convert(window, QStringLiteral("10")), mirvola::text_of(table(), "en", "conversion_error"));
@@ -119,7 +122,10 @@ TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
 TEST(TlsCurrency, TrustedRateServiceIsUsed) {
   TlsLoopbackServer server(rate_service);
   ScopedTrustedCertificate trust(server.certificate_pem());
-  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
+  Mirvola window(
+      mirvola::ServiceEndpoints{.rate_service = server.base_url(),
+                                .rate_mirror = mirvola::test_support::refusing_url(),
+                                .translation_service = mirvola::test_support::refusing_url()});
 
   EXPECT_EQ(window.curr_list, (QStringList{"RUB - Russian Ruble", "USD - US Dollar"}));
   EXPECT_EQ(convert(window, QStringLiteral("10")), "Result: 915.0 RUB");

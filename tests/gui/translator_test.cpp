@@ -48,7 +48,9 @@ void uppercase_service(const httplib::Request &request, httplib::Response &respo
 class TranslatorTab : public ::testing::Test {
  protected:
   TranslatorTab()
-      : window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(), server.base_url()}) {
+      : window(mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
+                                         .rate_mirror = mirvola::test_support::refusing_url(),
+                                         .translation_service = server.base_url()}) {
     server.set_handler(uppercase_service);
   }
 
@@ -247,8 +249,10 @@ TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
 }
 
 TEST(TranslatorOffline, UnreachableServiceShowsTheErrorText) {
-  Mirvola window(mirvola::ServiceEndpoints{mirvola::test_support::refusing_url(),
-                                           mirvola::test_support::refusing_url()});
+  Mirvola window(
+      mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
+                                .rate_mirror = mirvola::test_support::refusing_url(),
+                                .translation_service = mirvola::test_support::refusing_url()});
   window.trans_input->setPlainText("Hello");
   window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
   EXPECT_EQ(window.trans_output->toPlainText(), "Translation error");

@@ -73,8 +73,10 @@ template <class Base>
 class WithWindow : public Base {
  protected:
   static void SetUpTestSuite() {
-    window_ = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{
-        mirvola::test_support::refusing_url(), mirvola::test_support::refusing_url()});
+    window_ = std::make_unique<Mirvola>(
+        mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
+                                  .rate_mirror = mirvola::test_support::refusing_url(),
+                                  .translation_service = mirvola::test_support::refusing_url()});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }

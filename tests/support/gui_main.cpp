@@ -4,12 +4,37 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHostAddress>
+#include <QNetworkProxyFactory>
 
 #include "shell/appearance_ui.h"
+#include "support/closed_port.h"
+
+namespace {
+
+// Tests never reach past this machine. A host that is not loopback (a test
+// that left a service at its real address, say) goes to a proxy that refuses
+// at once, so the request fails here instead of going out.
+class LoopbackOnly : public QNetworkProxyFactory {
+ public:
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override {
+    const QString host = query.peerHostName();
+    const QHostAddress address(host);
+    if (host == u"localhost" || (!address.isNull() && address.isLoopback())) {
+      return {QNetworkProxy::NoProxy};
+    }
+    const QUrl refusing = mirvola::test_support::refusing_url();
+    return {QNetworkProxy(QNetworkProxy::HttpProxy, refusing.host(),
+                          static_cast<quint16>(refusing.port()))};
+  }
+};
+
+}  // namespace
 
 int main(int argc, char **argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
   mirvola::set_appearance_mode(QStringLiteral("dark"));
   mirvola::set_default_color_theme(QStringLiteral("blue"));
   testing::InitGoogleTest(&argc, argv);

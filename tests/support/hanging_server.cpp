@@ -72,6 +72,31 @@ QUrl HangingServer::base_url() const {
   return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_));
 }
 
+void HangingServer::stream_endless_chunk_size_line() { endless_chunk_line_ = true; }
+
+// About 800 KB a second: enough to keep a reader busy, little enough to leave
+// the machine to the test.
+void HangingServer::stream_digits(int socket) {
+  const std::string head =
+      "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+      "Transfer-Encoding: chunked\r\n\r\n";
+  if (::send(socket, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+  const std::string digits(4096, '1');
+  while (!stopping_) {
+    // The client has nothing more to send: a readable socket means it closed
+    // its end (or reset the connection).
+    pollfd closed{socket, POLLIN, 0};
+    char byte;
+    const bool client_closed =
+        ::poll(&closed, 1, 0) > 0 && ::recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
+    if (client_closed || ::send(socket, digits.data(), digits.size(), MSG_NOSIGNAL) < 0) {
+      ++dropped_by_client_;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
 std::vector<std::string> HangingServer::request_targets() const {
   std::lock_guard lock(mutex_);
   return targets_;
@@ -111,6 +136,10 @@ void HangingServer::serve(int socket) {
         targets_.push_back(request.substr(start, request.find(' ', start) - start));
         after = answer_after_;
         body = body_;
+      }
+      if (endless_chunk_line_) {
+        stream_digits(socket);
+        return;
       }
       if (!after) continue;  // never answers: the client waits on
       const auto due = std::chrono::steady_clock::now() + *after;

@@ -26,6 +26,12 @@ class HangingServer {
 
   void answer(std::optional<std::chrono::milliseconds> after, std::string body);
 
+  // From now on, each request gets a chunked reply whose first chunk-size line
+  // never ends: hex digits keep coming until the client drops the connection.
+  void stream_endless_chunk_size_line();
+  // Connections that the client closed while this server was still sending.
+  int dropped_by_client() const { return dropped_by_client_; }
+
   QUrl base_url() const;  // "http://127.0.0.1:<port>"
   int connections() const { return connections_; }
   std::vector<std::string> request_targets() const;  // request lines' targets, in order
@@ -33,11 +39,14 @@ class HangingServer {
  private:
   void accept_loop();
   void serve(int socket);
+  void stream_digits(int socket);
 
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<int> connections_{0};
+  std::atomic<int> dropped_by_client_{0};
+  std::atomic<bool> endless_chunk_line_{false};
   mutable std::mutex mutex_;
   std::optional<std::chrono::milliseconds> answer_after_;
   std::string body_;

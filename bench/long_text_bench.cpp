@@ -1,0 +1,67 @@
+// What long input costs the window: a key press on the calculator when its
+// expression is already long, and a pasted run of text without spaces in the
+// translator. Both should stay about as cheap as with short text.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "mirvola.h"
+#include "support/closed_port.h"
+
+namespace {
+
+mirvola::ServiceEndpoints offline() {
+  const QUrl refusing = mirvola::test_support::refusing_url();
+  return {.rate_service = refusing, .rate_mirror = refusing, .translation_service = refusing};
+}
+
+// One press of "9" with the expression already `range(0)` characters long.
+void BM_CalculatorKeyPressAtLength(benchmark::State &state) {
+  Mirvola window(offline());
+  window.show();
+  window.current = QString(state.range(0), u'9');
+  window.calc_button(QStringLiteral("+"));
+  for (auto _ : state) {
+    window.calc_button(QStringLiteral("9"));
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_CalculatorKeyPressAtLength)
+    ->Arg(10)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// A paste of `range(0)` characters without a space into the translator's text
+// box, laid out and drawn as the window shows it.
+void BM_TranslatorPasteWithoutSpaces(benchmark::State &state) {
+  Mirvola window(offline());
+  window.resize(1000, 750);
+  window.show();
+  window.tabview->setCurrentIndex(window.tabview->count() - 1);
+  const QString run(state.range(0), u'x');
+  for (auto _ : state) {
+    window.trans_input->clear();
+    window.trans_input->insertPlainText(run);
+    window.trans_input->viewport()->repaint();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_TranslatorPasteWithoutSpaces)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Interface texts that came after the text table, in the six interface
+// languages. They live beside the table rather than in it, as the spoken names
+// do, so the table keeps exactly its own keys.
+
+#include <QString>
+#include <QStringList>
+
+namespace mirvola {
+
+// The line under a currency result that says which day's rates it used
+// ("en", "2026-09-29" -> "Rates of 2026-09-29"). English for a language
+// outside the table.
+QString rates_date_line(const QString &language, const QString &date);
+
+// The languages this table covers, in its own order.
+QStringList extra_text_languages();
+
+}  // namespace mirvola

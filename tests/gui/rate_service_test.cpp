@@ -1,0 +1,299 @@
+// The currency tab against the rate service as it really is (its published
+// files, on both of its hosts), against hosts that fail or hang, and against
+// replies that are broken or hostile on purpose.
+
+#include "support/rate_service.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "converters/rate_protocol.h"
+#include "mirvola.h"
+#include "support/closed_port.h"
+#include "support/hanging_server.h"
+#include "support/loopback_server.h"
+#include "support/qt_printing.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using mirvola::test_support::HangingServer;
+using mirvola::test_support::LoopbackServer;
+using mirvola::test_support::rate_root_url;
+using mirvola::test_support::real_currency_list;
+using mirvola::test_support::refusing_url;
+using mirvola::test_support::serve_rate_package;
+
+const QByteArray kCdnRoot = mirvola::rate_package_path_on_cdn();
+const QByteArray kMirrorRoot;  // the mirror serves the package at its root
+
+mirvola::ServiceEndpoints rate_hosts(const QUrl &cdn, const QUrl &mirror) {
+  return {.rate_service = cdn, .rate_mirror = mirror, .translation_service = refusing_url()};
+}
+
+// Types an amount, chooses both currencies and presses Convert as a user does;
+// returns the result line.
+QString convert(Mirvola &window, const QString &amount, const QString &from, const QString &to) {
+  window.amount_entry->setText(amount);
+  window.from_combo->setEditText(from);
+  window.to_combo->setEditText(to);
+  QTest::mouseClick(window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert")),
+                    Qt::LeftButton);
+  return window.result_label->text();
+}
+
+QString shown_date_line(const Mirvola &window) {
+  return window.rates_date_label->isHidden() ? QString() : window.rates_date_label->text();
+}
+
+int rates_requests(const std::vector<mirvola::test_support::SeenRequest> &seen) {
+  int count = 0;
+  for (const auto &request : seen) {
+    if (request.target.find("/currencies/") != std::string::npos) ++count;
+  }
+  return count;
+}
+
+TEST(RealRateService, ListsEveryCurrencyAndConvertsWithTheDayOfItsRates) {
+  LoopbackServer cdn(serve_rate_package(kCdnRoot));
+  Mirvola window(rate_hosts(rate_root_url(cdn, kCdnRoot), refusing_url()));
+
+  const QJsonObject published = QJsonDocument::fromJson(real_currency_list()).object();
+  ASSERT_GT(published.size(), 300);
+  EXPECT_EQ(window.curr_list.size(), published.size());
+  EXPECT_TRUE(window.curr_list.contains("USD - US Dollar"));
+  EXPECT_TRUE(window.curr_list.contains("EUR - Euro"));
+  EXPECT_TRUE(window.curr_list.contains("ZWG"));  // listed without a name
+  EXPECT_EQ(window.from_combo->currentText(), "USD - US Dollar");
+  EXPECT_EQ(window.to_combo->currentText(), "RUB - Russian Ruble");
+  EXPECT_EQ(shown_date_line(window), "");
+
+  EXPECT_EQ(convert(window, "100", "USD - US Dollar", "EUR - Euro"), "Result: 88.0226 EUR");
+  EXPECT_EQ(shown_date_line(window), "Rates of 2026-09-29");
+  EXPECT_EQ(convert(window, "1000", "RUB - Russian Ruble", "usd"), "Result: 11.8331 USD");
+
+  // An error leaves no date behind.
+  EXPECT_EQ(convert(window, "1", "USD - US Dollar", "XYZ"), "Conversion error");
+  EXPECT_EQ(shown_date_line(window), "");
+
+  window.change_language("Deutsch");
+  EXPECT_EQ(window.curr_list.size(), published.size());
+  EXPECT_EQ(convert(window, "2", "EUR - Euro", "USD - US Dollar"), "Ergebnis: 2.2721 USD");
+  EXPECT_EQ(shown_date_line(window), "Kurse vom 2026-09-29");
+}
+
+struct MirrorCase {
+  const char *name;
+  // What the CDN does: refuse, answer with its 404 page, or never answer.
+  enum class Cdn { Refuses, NotFound, Hangs } cdn;
+};
+
+void PrintTo(const MirrorCase &c, std::ostream *out) { *out << c.name; }
+
+class RateMirror : public ::testing::TestWithParam<MirrorCase> {};
+
+TEST_P(RateMirror, AnswersWithinTheDeadlineWhenTheCdnFails) {
+  const auto deadline = 4s;
+  const auto head_start = 1s;
+  LoopbackServer mirror(serve_rate_package(kMirrorRoot));
+  LoopbackServer not_found;  // no handler: a 404 for every path
+  HangingServer hanging;
+  QUrl cdn = refusing_url();
+  if (GetParam().cdn == MirrorCase::Cdn::NotFound) cdn = rate_root_url(not_found, kCdnRoot);
+  if (GetParam().cdn == MirrorCase::Cdn::Hangs) cdn = hanging.base_url();
+
+  Mirvola window(rate_hosts(cdn, mirror.base_url()),
+                 {.rates = deadline, .rate_mirror_head_start = head_start});
+  EXPECT_GT(window.curr_list.size(), 300);
+
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(convert(window, "100", "USD - US Dollar", "EUR - Euro"), "Result: 88.0226 EUR");
+  EXPECT_EQ(shown_date_line(window), "Rates of 2026-09-29");
+  EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(deadline).count());
+  // A host that fails says so at once: the mirror is asked without waiting
+  // out the CDN's head start.
+  if (GetParam().cdn != MirrorCase::Cdn::Hangs) {
+    EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(head_start).count());
+  }
+  EXPECT_EQ(rates_requests(mirror.requests()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cdn, RateMirror,
+                         ::testing::Values(MirrorCase{"Refuses", MirrorCase::Cdn::Refuses},
+                                           MirrorCase{"NotFound", MirrorCase::Cdn::NotFound},
+                                           MirrorCase{"Hangs", MirrorCase::Cdn::Hangs}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RateMirror, BothHostsHangingGiveTheErrorAtTheDeadline) {
+  const auto deadline = 1500ms;
+  HangingServer cdn;
+  HangingServer mirror;
+  Mirvola window(rate_hosts(cdn.base_url(), mirror.base_url()),
+                 {.rates = deadline, .rate_mirror_head_start = 300ms});
+  EXPECT_EQ(window.curr_list.size(), 3);  // the built-in list
+
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(convert(window, "100", "USD - US Dollar", "EUR - Euro"), "Conversion error");
+  EXPECT_GE(clock.elapsed(), std::chrono::milliseconds(deadline).count() - 50);
+  EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(deadline).count() + 1000);
+  EXPECT_EQ(cdn.request_targets().size(), 2u);  // the list and the rates
+  EXPECT_EQ(mirror.request_targets().size(), 2u);
+}
+
+TEST(RateMirror, AnUnusableReplyFromBothHostsIsTheError) {
+  LoopbackServer cdn;
+  cdn.reply_with("<html>Bad Gateway</html>", 502, "text/html");
+  LoopbackServer mirror;
+  mirror.reply_with(R"({"date": "2026-09-29", "eur": {"usd": 1.17}})");
+  Mirvola window(rate_hosts(cdn.base_url(), mirror.base_url()));
+  EXPECT_EQ(convert(window, "1", "USD - US Dollar", "EUR - Euro"), "Conversion error");
+  EXPECT_EQ(rates_requests(cdn.requests()), 1);
+  EXPECT_EQ(rates_requests(mirror.requests()), 1);
+}
+
+// Serves fixed bodies by request target; everything else is a 404.
+LoopbackServer::Handler serve(std::map<std::string, std::string> bodies) {
+  return
+      [bodies = std::move(bodies)](const httplib::Request &request, httplib::Response &response) {
+        const auto found = bodies.find(request.target);
+        if (found == bodies.end()) {
+          response.status = 404;
+          return;
+        }
+        response.set_content(found->second, "application/json");
+      };
+}
+
+const std::string kListTarget = mirvola::currency_list_path().toStdString();
+const std::string kUsdRatesTarget = mirvola::currency_rates_path("usd").toStdString();
+
+TEST(HostileRateService, ImplausibleRatesGiveTheError) {
+  struct Case {
+    const char *rate;
+    const char *amount;
+  };
+  const Case cases[] = {{"0", "5"},     {"-1", "5"},  {"-0.5", "5"},
+                        {"1e308", "5"}, {"NaN", "5"}, {"1e400", "1"}};
+  LoopbackServer server;
+  Mirvola window(rate_hosts(server.base_url(), refusing_url()));
+  for (const Case &c : cases) {
+    server.set_handler(
+        serve({{kUsdRatesTarget, std::string(R"({"usd": {"eur": )") + c.rate + "}}"}}));
+    EXPECT_EQ(convert(window, c.amount, "usd", "eur"), "Conversion error") << c.rate;
+  }
+}
+
+// Watches one file for being opened, with inotify.
+class OpenWatch {
+ public:
+  explicit OpenWatch(const QString &path)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+        watch_(inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS)) {}
+  ~OpenWatch() { ::close(fd_); }
+  bool watching() const { return fd_ >= 0 && watch_ >= 0; }
+  bool opened() const {
+    char events[4096];
+    return ::read(fd_, events, sizeof events) > 0;
+  }
+
+ private:
+  int fd_;
+  int watch_;
+};
+
+TEST(HostileRateService, MarkedUpCurrencyCodesShowAsTheirOwnTextAndOpenNoFile) {
+  // The code is upper-cased for the result, so the file's name is upper case
+  // too; it lies in the working directory, where a relative image path points.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString saved_directory = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  struct RestoreDirectory {
+    QString path;
+    ~RestoreDirectory() { QDir::setCurrent(path); }
+  } restore{saved_directory};
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QStringLiteral("MARKER.PNG"), "PNG"));
+
+  LoopbackServer server(serve({
+      {kListTarget, R"({"usd": "US Dollar", ")" + std::string(R"(<img src=\"marker.png\">)") +
+                        R"(": "<b>Bold</b>"})"},
+      {kUsdRatesTarget, R"({"usd": {")" + std::string(R"(<img src=\"marker.png\">)") + R"(": 2}})"},
+  }));
+  Mirvola window(rate_hosts(server.base_url(), refusing_url()));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QString entry = QString::fromStdString(R"(<IMG SRC="MARKER.PNG"> - <b>Bold</b>)");
+  ASSERT_TRUE(window.curr_list.contains(entry));
+
+  OpenWatch watch(QStringLiteral("MARKER.PNG"));
+  ASSERT_TRUE(watch.watching());
+  window.tabview->setCurrentIndex(1);
+  EXPECT_EQ(convert(window, "3", "USD - US Dollar", entry),
+            QString::fromStdString(R"(Result: 6.0 <IMG SRC="MARKER.PNG">)"));
+  EXPECT_EQ(window.result_label->textFormat(), Qt::PlainText);
+  (void)window.result_label->grab();  // drawn as a user would see it
+  QTest::qWait(50);
+  EXPECT_FALSE(watch.opened());
+}
+
+TEST(HostileRateService, AnEndlessReplyIsDroppedAndTheNextConversionConnectsAfresh) {
+  HangingServer server(0ms, R"({"usd": "US Dollar", "eur": "Euro"})");
+  Mirvola window(rate_hosts(server.base_url(), refusing_url()),
+                 {.rates = 800ms, .rate_mirror_head_start = 200ms});
+  ASSERT_EQ(window.curr_list.size(), 2);
+  server.stream_endless_chunk_size_line();
+  const int connections_before = server.connections();
+
+  EXPECT_EQ(convert(window, "1", "usd", "eur"), "Conversion error");
+  // Once the deadline has passed, nothing reads that reply any more.
+  QTest::qWait(300);
+  EXPECT_EQ(server.dropped_by_client(), 1);
+
+  EXPECT_EQ(convert(window, "1", "usd", "eur"), "Conversion error");
+  EXPECT_EQ(server.request_targets().size(), 3u);  // the list and two rates requests
+  EXPECT_EQ(server.connections(), connections_before + 1);
+}
+
+TEST(HostileRateService, ACloseDuringAnEndlessReplyEndsAtOnce) {
+  HangingServer server(0ms, R"({"usd": "US Dollar", "eur": "Euro"})");
+  QElapsedTimer since_close;
+  {
+    Mirvola window(rate_hosts(server.base_url(), refusing_url()));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    server.stream_endless_chunk_size_line();
+    QTimer::singleShot(300ms, &window, [&] {
+      since_close.start();
+      window.close();
+    });
+    EXPECT_EQ(convert(window, "1", "usd", "eur"), "Conversion error");
+    EXPECT_TRUE(window.network().ended());
+  }
+  // The window, its connection manager and its network thread are all gone.
+  EXPECT_LT(since_close.elapsed(), 500);
+}
+
+}  // namespace
