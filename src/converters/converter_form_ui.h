@@ -1,7 +1,10 @@
 #pragma once
 // The common form of the eight converter tabs: value caption and entry, a from
 // row and a to row (caption at the left end, editable combo box at the right
-// end), a convert button and a result label.
+// end), a convert button and a result label. The form keeps to a readable
+// width, centred in wide windows; the result line can be selected and copied,
+// and after each conversion it is scrolled into view together with any widget
+// packed below it in the form.
 
 #include <QFont>
 #include <QString>
