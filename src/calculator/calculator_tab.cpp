@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,11 +81,17 @@ constexpr int kHistoryMinimumHeight = 60;
 // across the cell up to the widget's maximum width and centred beyond it.
 void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_span,
            const QMargins &outer) {
-  auto *cell = new QVBoxLayout;
+  auto *cell = new QHBoxLayout;
   cell->setContentsMargins(outer);
   cell->setSpacing(0);
-  cell->addWidget(widget, 0,
-                  widget->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignHCenter : Qt::Alignment());
+  if (widget->maximumWidth() < QWIDGETSIZE_MAX) {
+    // The widget's share dwarfs the stretches' until it reaches its maximum.
+    cell->addStretch(1);
+    cell->addWidget(widget, 1000);
+    cell->addStretch(1);
+  } else {
+    cell->addWidget(widget);
+  }
   grid->addLayout(cell, row, column, 1, column_span);
 }
 

@@ -135,6 +135,8 @@ void Mirvola::build_translator() {
   rows->setContentsMargins(10, 0, 10, 0);
   rows->setHorizontalSpacing(20);
   rows->setVerticalSpacing(10);
+  // The boxes grow to their maximum width first, the empty column after them takes the rest.
+  rows->setColumnStretch(1, 1000);
   rows->setColumnStretch(2, 1);
   control_row->setFont(font_main);  // the boxes', taken as they are made; captions have their own
 
