@@ -75,7 +75,7 @@ constexpr int kKeyMaximumHeight = 84;
 constexpr int kCalculatorMaximumWidth = 720;
 // The history shows at least two lines, so the last result stays in sight
 // even where the window is short.
-constexpr int kHistoryMinimumHeight = 60;
+constexpr int kHistoryMinimumHeight = 52;
 
 // Places `widget` in one cell of `grid` with outer margins around it, stretched
 // across the cell up to the widget's maximum width and centred beyond it.
@@ -178,11 +178,11 @@ void Mirvola::build_calculator() {
   calc_display->setObjectName(QStringLiteral("calc_display"));
   calc_display->setFont(font_calc_display);
   calc_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  calc_display->setFixedHeight(64);
+  calc_display->setFixedHeight(70);
   calc_display->setMaximumWidth(kCalculatorMaximumWidth);
   // The buffer has no length limit, so neither has what shows it.
   calc_display->setMaxLength(std::numeric_limits<int>::max());
-  place(grid, calc_display, 0, 0, 1, {25, 14, 25, 10});
+  place(grid, calc_display, 0, 0, 1, {25, 10, 25, 10});
   calc_display->setReadOnly(true);
 
   // Read-only rather than disabled, so the history still scrolls under the

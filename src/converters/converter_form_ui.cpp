@@ -1,11 +1,16 @@
 #include "converters/converter_form_ui.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -42,12 +47,26 @@ class ResultLabel : public QLabel {
     // Typed text ends up in the line (a currency code as typed): never markup.
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Qt gives a selectable label click focus only; Tab reaches it too, so
+    // the keyboard can select it (Shift+arrows, Ctrl+A) and copy it.
+    setFocusPolicy(Qt::StrongFocus);
   }
 
  protected:
+  // QLabel offers a menu only for links; this one is built like a text
+  // field's, with Qt's own words, so Qt's translations name the entries.
   void contextMenuEvent(QContextMenuEvent *event) override {
     if (!hasSelectedText()) setSelection(0, int(text().size()));
-    QLabel::contextMenuEvent(event);
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy") + u'\t' +
+                        QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+                    this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                    [this] { setSelection(0, int(text().size())); });
+    menu->popup(event->globalPos());
+    event->accept();
   }
 };
 
