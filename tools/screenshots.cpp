@@ -1,6 +1,7 @@
 // Renders Mirvola's tabs to PNG files: every tab in English at the start
 // size, the calculator in Chinese, the weight converter in Ukrainian, the
-// translator in a 700x500 window, and the currency converter at a scale factor
+// translator in a 700x500 window, the weight converter after a conversion in a
+// 400x300 window, and the currency converter at a scale factor
 // of 2 (rendered by a second run of this tool, since the factor is fixed when
 // the application starts). Services point at a closed loopback port, so the
 // currency tab shows its built-in list.
@@ -142,6 +143,12 @@ int main(int argc, char **argv) {
   window.change_language(QStringLiteral("English"));
   ok &= resize_to(window, QSize(700, 500));
   ok &= shoot(window, QStringLiteral("translator"), out.filePath("translator_700x500.png"));
+  // The smallest window: short tab names, and the result of a conversion in view.
+  ok &= resize_to(window, QSize(400, 300));
+  window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("weight")));
+  for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+  act_on_tab(window, QStringLiteral("weight"));
+  ok &= shoot(window, QStringLiteral("weight"), out.filePath("weight_400x300.png"));
   ok &= render_scaled(out.path());
   return ok ? 0 : 1;
 }
