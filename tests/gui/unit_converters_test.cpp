@@ -196,6 +196,11 @@ TEST_F(UnitConverterForms, AResultLineCanBeSelectedAndCopied) {
   QTest::keyClick(result, Qt::Key_End, Qt::ShiftModifier);
   QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard->text(), line);
+  result->setSelection(0, 0);
+  clipboard->setText(QStringLiteral("old"));
+  QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), line) << "after Ctrl+A";
 
   // Nothing selected: the menu's Copy takes the whole line.
   result->setSelection(0, 0);
