@@ -29,7 +29,7 @@ struct ConverterFormSettings {
   QStringList choices;  // offered by both combo boxes
   QString initial_from;
   QString initial_to;
-  int combo_width = 0;  // 0 keeps the toolkit's default width
+  int combo_width = 0;  // where there is room; 0: fits the choices
   QFont caption_font;   // font_label
   QFont field_font;     // font_main: entry, combo boxes, button
   QFont result_font;    // font_big, or font_result for currency

@@ -47,7 +47,8 @@ void reveal(const QList<QWidget *> &widgets) {
   QWidget *content = area->widget();
   QRect wanted;
   for (QWidget *widget : widgets) {
-    if (!widget || !content->isAncestorOf(widget)) continue;
+    // A hidden widget has no place on screen to bring into view.
+    if (!widget || !content->isAncestorOf(widget) || !widget->isVisibleTo(content)) continue;
     wanted |= QRect(widget->mapTo(content, QPoint(0, 0)), widget->size());
   }
   if (wanted.isEmpty()) return;
