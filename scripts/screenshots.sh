@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Renders every tab in English, the calculator in Chinese and the weight
-# converter in Ukrainian to PNG files in docs/ (offscreen, with the project's fonts).
+# Renders every tab in English, the calculator in Chinese, the weight
+# converter in Ukrainian and in a 400x300 window, the translator in a 700x500
+# window and the currency converter at scale factor 2 to PNG files in docs/
+# (offscreen, with the project's fonts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

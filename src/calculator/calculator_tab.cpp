@@ -3,12 +3,13 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QPainter>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,15 +68,30 @@ constexpr int kKeypadColumns = 4;
 // The smallest key that still shows its caption whole with room around it.
 constexpr int kKeyMinimumHeight = 40;
 constexpr int kKeyMinimumWidth = 66;
+constexpr int kKeyMargin = 6;
+// Past this keys only grow emptier; a taller window lengthens the history.
+constexpr int kKeyMaximumHeight = 84;
+// Wider than this the keys turn into slabs; the calculator stands centred.
+constexpr int kCalculatorMaximumWidth = 720;
+// The history shows at least two lines, so the last result stays in sight
+// even where the window is short.
+constexpr int kHistoryMinimumHeight = 52;
 
 // Places `widget` in one cell of `grid` with outer margins around it, stretched
-// across the cell.
+// across the cell up to the widget's maximum width and centred beyond it.
 void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_span,
            const QMargins &outer) {
-  auto *cell = new QVBoxLayout;
+  auto *cell = new QHBoxLayout;
   cell->setContentsMargins(outer);
   cell->setSpacing(0);
-  cell->addWidget(widget);
+  if (widget->maximumWidth() < QWIDGETSIZE_MAX) {
+    // The widget's share dwarfs the stretches' until it reaches its maximum.
+    cell->addStretch(1);
+    cell->addWidget(widget, 1000);
+    cell->addStretch(1);
+  } else {
+    cell->addWidget(widget);
+  }
   grid->addLayout(cell, row, column, 1, column_span);
 }
 
@@ -152,9 +168,10 @@ void Mirvola::build_calculator() {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   grid->setColumnStretch(0, 1);
+  // The keys take the spare height up to their largest size, the history the rest.
   grid->setRowStretch(0, 0);
-  grid->setRowStretch(1, 0);
-  grid->setRowStretch(2, 1);
+  grid->setRowStretch(1, 1);
+  grid->setRowStretch(2, 3);
 
   // The display starts empty whatever the buffer holds; the next key shows it.
   calc_display = new QLineEdit(page);
@@ -162,18 +179,22 @@ void Mirvola::build_calculator() {
   calc_display->setFont(font_calc_display);
   calc_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   calc_display->setFixedHeight(70);
+  calc_display->setMaximumWidth(kCalculatorMaximumWidth);
   // The buffer has no length limit, so neither has what shows it.
   calc_display->setMaxLength(std::numeric_limits<int>::max());
-  place(grid, calc_display, 0, 0, 1, {25, 20, 25, 12});
+  place(grid, calc_display, 0, 0, 1, {25, 10, 25, 10});
   calc_display->setReadOnly(true);
 
   // Read-only rather than disabled, so the history still scrolls under the
   // wheel and its text keeps its normal colour.
   history_text = new QPlainTextEdit(page);
   history_text->setObjectName(QStringLiteral("history_text"));
-  history_text->setFixedHeight(120);
+  history_text->setMinimumHeight(kHistoryMinimumHeight);
+  // Its height comes from the row's share of the spare room, not from its hint.
+  history_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  history_text->setMaximumWidth(kCalculatorMaximumWidth);
   history_text->setFont(font_main);
-  place(grid, history_text, 1, 0, 1, {25, 0, 25, 16});
+  place(grid, history_text, 1, 0, 1, {25, 0, 25, 10});
   QString history;
   for (const QString &line : history_lines) history += line + u'\n';
   history_text->setPlainText(history);  // leaves the view at its first lines
@@ -184,18 +205,20 @@ void Mirvola::build_calculator() {
   // The keypad takes whatever height is left.
   // Below the keys' minimum the tab scrolls rather than squeezing the captions.
   keypad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  place(grid, keypad, 2, 0, 1, {25, 0, 25, 20});
+  keypad->setMaximumSize(kCalculatorMaximumWidth + 2 * kKeyMargin,
+                         kKeypadRows * (kKeyMaximumHeight + 2 * kKeyMargin));
+  place(grid, keypad, 2, 0, 1, {25 - kKeyMargin, 0, 25 - kKeyMargin, 14});
 
   auto *keys = new QGridLayout(keypad);
   keys->setContentsMargins(0, 0, 0, 0);
   keys->setSpacing(0);
   for (int row = 0; row < kKeypadRows; ++row) {
     keys->setRowStretch(row, 1);
-    keys->setRowMinimumHeight(row, kKeyMinimumHeight + 14);
+    keys->setRowMinimumHeight(row, kKeyMinimumHeight + 2 * kKeyMargin);
   }
   for (int column = 0; column < kKeypadColumns; ++column) {
     keys->setColumnStretch(column, 1);
-    keys->setColumnMinimumWidth(column, kKeyMinimumWidth + 14);
+    keys->setColumnMinimumWidth(column, kKeyMinimumWidth + 2 * kKeyMargin);
   }
 
   for (const KeyEntry &key : kKeys) {
@@ -211,13 +234,15 @@ void Mirvola::build_calculator() {
     // Only clicks drive the calculator: a focused key must not answer the space bar.
     button->setFocusPolicy(Qt::NoFocus);
     const int span = key.key_class == KeyClass::Equals ? 2 : 1;
-    place(keys, button, key.row, key.column, span, {7, 7, 7, 7});
+    place(keys, button, key.row, key.column, span,
+          {kKeyMargin, kKeyMargin, kKeyMargin, kKeyMargin});
     connect(button, &QPushButton::clicked, this, [this, caption] { calc_button(caption); });
   }
 }
 
 void Mirvola::calc_button(const QString &value) {
-  const mirvola::KeyEffect effect = mirvola::press_key(current, value, text(QStringLiteral("error")));
+  const mirvola::KeyEffect effect =
+      mirvola::press_key(current, value, text(QStringLiteral("error")));
   current = effect.buffer;
   if (effect.history_line) {
     history_lines.append(*effect.history_line);

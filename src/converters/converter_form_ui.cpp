@@ -1,17 +1,26 @@
 #include "converters/converter_form_ui.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
 #include "shell/combo_box_ui.h"
 #include "shell/pack_ui.h"
+#include "shell/reveal_ui.h"
 
 namespace mirvola {
 
@@ -22,6 +31,45 @@ constexpr int kButtonHeight = 50;
 constexpr int kButtonMinimumWidth = 140;
 // The currency boxes' width, which the unit boxes take too where they fit.
 constexpr int kUnitBoxWidth = 320;
+// The narrowest a box becomes when the window is narrow; its text then
+// scrolls inside it.
+constexpr int kNarrowBoxWidth = 130;
+// Below this width of its tab's view a form trades its margins for room.
+constexpr int kNarrowViewWidth = 440;
+// Wider than this, a form only spreads its captions away from their boxes.
+constexpr int kFormMaximumWidth = 720;
+
+// A result line that can be selected and copied. The context menu has Copy
+// and Select All; opened with nothing selected, it selects the whole line
+// first, so Copy is ready at once.
+class ResultLabel : public QLabel {
+ public:
+  ResultLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {
+    // Typed text ends up in the line (a currency code as typed): never markup.
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Qt gives a selectable label click focus only; Tab reaches it too, so
+    // the keyboard can select it (Shift+arrows, Ctrl+A) and copy it.
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  // QLabel offers a menu only for links; this one is built like a text
+  // field's, with Qt's own words, so Qt's translations name the entries.
+  void contextMenuEvent(QContextMenuEvent *event) override {
+    if (!hasSelectedText()) setSelection(0, int(text().size()));
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy") + u'\t' +
+                        QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+                    this, [this] { QGuiApplication::clipboard()->setText(selectedText()); });
+    menu->addSeparator();
+    menu->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                    [this] { setSelection(0, int(text().size())); });
+    menu->popup(event->globalPos());
+    event->accept();
+  }
+};
 
 QBoxLayout *column_of(QWidget *widget) {
   if (auto *column = qobject_cast<QBoxLayout *>(widget->layout())) return column;
@@ -51,39 +99,134 @@ QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &i
   const int listed = box->findText(initial, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (listed >= 0) box->setCurrentIndex(listed);
   box->setEditText(initial);
+  // A box narrower than its text shows the text's start, where the unit is.
+  QLineEdit *edit = box->lineEdit();
+  edit->setCursorPosition(0);
+  QObject::connect(box, &QComboBox::currentIndexChanged, edit,
+                   [edit] { edit->setCursorPosition(0); });
   return box;
 }
 
+// Switches a form's margins between their normal sizes and small ones as the
+// width of the tab's view crosses kNarrowViewWidth, so a narrow window still
+// shows the whole form across.
+class NarrowFit : public QObject {
+ public:
+  NarrowFit(QWidget *view, QObject *parent) : QObject(parent) {
+    setObjectName(QStringLiteral("narrow_fit"));
+    view->installEventFilter(this);
+  }
+
+  void add(QBoxLayout *slot, QMargins narrow) {
+    slots_.push_back({slot, slot->contentsMargins(), narrow});
+    if (narrow_) slot->setContentsMargins(narrow);
+  }
+
+  // A smaller face for `widget` (a result line whose one long word, such as
+  // "Umrechnungsfehler", cannot wrap).
+  void add(QWidget *widget, const QFont &narrow) {
+    fonts_.push_back({widget, widget->font(), narrow});
+    if (narrow_) widget->setFont(narrow);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Resize) {
+      const bool narrow = static_cast<QResizeEvent *>(event)->size().width() < kNarrowViewWidth;
+      if (narrow != narrow_) {
+        narrow_ = narrow;
+        for (const Slot &slot : slots_) {
+          if (slot.layout) slot.layout->setContentsMargins(narrow ? slot.narrow : slot.wide);
+        }
+        for (const Font &font : fonts_) {
+          if (font.widget) font.widget->setFont(narrow ? font.narrow : font.wide);
+        }
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  struct Slot {
+    QPointer<QBoxLayout> layout;
+    QMargins wide;
+    QMargins narrow;
+  };
+  struct Font {
+    QPointer<QWidget> widget;
+    QFont wide;
+    QFont narrow;
+  };
+  QList<Slot> slots_;
+  QList<Font> fonts_;
+  bool narrow_ = false;
+};
+
+struct UnitRow {
+  QLabel *caption;
+  QComboBox *box;
+};
+
 // A caption at the row's left end and the combo box at its right end.
-QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSettings &settings,
-                        const QString &caption, const QString &initial) {
+UnitRow add_unit_row(QBoxLayout *column, const ConverterFormSettings &settings,
+                     const QString &caption, const QString &initial, NarrowFit *fit) {
   auto *row = new QFrame(column->parentWidget());
   row->setFont(settings.field_font);  // the box's, taken as it is made; the caption has its own
-  pack(column, row, {.outer = margins(20, 10), .fill = Fill::X});
+  fit->add(pack(column, row, {.outer = margins(20, 10), .fill = Fill::X}), margins(6, 8));
   auto *line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
   line->setSpacing(0);
 
   QLabel *label = make_label(caption, settings.caption_font, row);
-  pack(line, label, {.outer = margins(10, 0)});
+  fit->add(pack(line, label, {.outer = margins(10, 0)}), margins(4, 0));
   line->addStretch(0);  // takes what the box leaves
   QComboBox *box = make_unit_box(settings, initial, row);
   if (settings.combo_width > 0) {
-    box->setFixedWidth(settings.combo_width);
-    // Of a fixed width, so its entries need no measuring.
+    // Of a given width, so its entries need no measuring; narrower only where
+    // the window leaves no room.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    pack(line, box, {.outer = margins(10, 0)});
+    box->setMinimumWidth(std::min(settings.combo_width, kNarrowBoxWidth));
+    box->setMaximumWidth(settings.combo_width);
+    fit->add(pack(line, box, {.outer = margins(10, 0), .expand = true}), margins(4, 0));
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   } else {
     // As wide as the currency boxes where there is room, so the boxes keep
-    // one width from tab to tab; never narrower than the longest unit.
+    // one width from tab to tab; never narrower than the longest unit unless
+    // the window is narrow.
     box->ensurePolished();  // the natural width includes the style's padding
-    box->setMinimumWidth(box->sizeHint().width());
-    box->setMaximumWidth(std::max(kUnitBoxWidth, box->sizeHint().width()));
-    pack(line, box, {.outer = margins(10, 0), .expand = true});
+    const int natural = box->sizeHint().width();
+    box->setMinimumWidth(std::min(natural, kNarrowBoxWidth));
+    box->setMaximumWidth(std::max(kUnitBoxWidth, natural));
+    fit->add(pack(line, box, {.outer = margins(10, 0), .expand = true}), margins(4, 0));
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
   label->setBuddy(box);
-  return box;
+  return {label, box};
+}
+
+// The rows' captions take one width, so the boxes of both rows, sized alike,
+// start at one x in every language.
+void align_rows(const UnitRow &from, const UnitRow &to) {
+  const int width = std::max(from.caption->sizeHint().width(), to.caption->sizeHint().width());
+  from.caption->setMinimumWidth(width);
+  to.caption->setMinimumWidth(width);
+}
+
+// `first` and the widgets stacked below it in `form`'s column, in the
+// order they were packed (each in a slot of its own, see pack()).
+QList<QWidget *> widgets_from(QFrame *form, QWidget *first) {
+  QList<QWidget *> shown;
+  QLayout *column = form->layout();
+  for (int i = 0; column && i < column->count(); ++i) {
+    QLayoutItem *item = column->itemAt(i);
+    QWidget *widget = item->widget();
+    if (!widget && item->layout() && item->layout()->count() > 0) {
+      widget = item->layout()->itemAt(0)->widget();
+    }
+    if (widget == first || (!shown.isEmpty() && widget)) shown << widget;
+  }
+  if (shown.isEmpty()) shown << first;
+  return shown;
 }
 
 }  // namespace
@@ -91,8 +234,13 @@ QComboBox *add_unit_row(QBoxLayout *column, const ConverterFormSettings &setting
 QFrame *begin_converter_form(QWidget *page) {
   auto *outer = new QFrame(page);
   outer->setFrameShape(QFrame::StyledPanel);
-  pack(column_of(page), outer, {.outer = margins(30), .fill = Fill::Both, .expand = true});
+  QBoxLayout *slot = pack(
+      column_of(page), outer,
+      {.outer = margins(30), .fill = Fill::Both, .expand = true, .max_across = kFormMaximumWidth});
   column_of(outer);
+  // The page sits in its tab's scroll area; the view's width decides.
+  QWidget *view = page->parentWidget() ? page->parentWidget() : page;
+  (new NarrowFit(view, outer))->add(slot, margins(8));
   return outer;
 }
 
@@ -100,6 +248,8 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
   QBoxLayout *column = column_of(outer);
   ConverterForm form;
   form.outer = outer;
+  auto *fit =
+      outer->findChild<NarrowFit *>(QStringLiteral("narrow_fit"), Qt::FindDirectChildrenOnly);
 
   QLabel *value_caption = make_label(settings.value_caption, settings.caption_font, outer);
   pack(column, value_caption, {.outer = margins(0, 10)});
@@ -110,27 +260,43 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
   // would then be for another number than the one typed. The number reader
   // takes any length, so the field does too.
   form.value_entry->setMaxLength(std::numeric_limits<int>::max());
-  pack(column, form.value_entry, {.outer = margins(20, 5), .fill = Fill::X});
+  fit->add(pack(column, form.value_entry, {.outer = margins(20, 5), .fill = Fill::X}),
+           margins(6, 5));
   value_caption->setBuddy(form.value_entry);
 
-  form.from_box = add_unit_row(column, settings, settings.from_caption, settings.initial_from);
-  form.to_box = add_unit_row(column, settings, settings.to_caption, settings.initial_to);
+  const UnitRow from =
+      add_unit_row(column, settings, settings.from_caption, settings.initial_from, fit);
+  const UnitRow to = add_unit_row(column, settings, settings.to_caption, settings.initial_to, fit);
+  align_rows(from, to);
+  form.from_box = from.box;
+  form.to_box = to.box;
 
   form.convert_button = new QPushButton(settings.convert_text, outer);
   form.convert_button->setFont(settings.field_font);
   form.convert_button->setFixedHeight(kButtonHeight);
   form.convert_button->setMinimumWidth(kButtonMinimumWidth);
+  form.result = new ResultLabel(settings.result_text + QLatin1Char(' '), outer);
+  form.result->setFont(settings.result_font);
+  // After the action the result, and whatever the form shows below it, is in
+  // view: in a short window it would otherwise sit below the fold.
   QObject::connect(form.convert_button, &QPushButton::clicked, outer,
-                   [action = settings.on_convert] {
+                   [action = settings.on_convert, outer = QPointer<QFrame>(outer),
+                    result = QPointer<QLabel>(form.result)] {
                      if (action) action();
+                     if (outer && result) reveal(widgets_from(outer, result));
                    });
   pack(column, form.convert_button, {.outer = margins(0, 25)});
   // Return or keypad Enter in the value field does what the button does.
   QObject::connect(form.value_entry, &QLineEdit::returnPressed, form.convert_button,
                    &QPushButton::click);
 
-  form.result = make_label(settings.result_text + QLatin1Char(' '), settings.result_font, outer);
-  pack(column, form.result, {.outer = margins(0, 20)});
+  // Across the whole form, centred, wrapping where a narrow window needs it.
+  form.result->setAlignment(Qt::AlignCenter);
+  form.result->setWordWrap(true);
+  QFont narrow_result = settings.result_font;
+  narrow_result.setPixelSize(settings.result_font.pixelSize() * 4 / 5);
+  fit->add(form.result, narrow_result);
+  fit->add(pack(column, form.result, {.outer = margins(20, 20), .fill = Fill::X}), margins(6, 14));
 
   // Stacked from the top: spare height stays below the result.
   column->addStretch(1);

@@ -1,7 +1,10 @@
 #pragma once
 // The common form of the eight converter tabs: value caption and entry, a from
 // row and a to row (caption at the left end, editable combo box at the right
-// end), a convert button and a result label.
+// end), a convert button and a result label. The form keeps to a readable
+// width, centred in wide windows; the result line can be selected and copied,
+// and after each conversion it is scrolled into view together with any widget
+// packed below it in the form.
 
 #include <QFont>
 #include <QString>
@@ -26,7 +29,7 @@ struct ConverterFormSettings {
   QStringList choices;  // offered by both combo boxes
   QString initial_from;
   QString initial_to;
-  int combo_width = 0;  // 0 keeps the toolkit's default width
+  int combo_width = 0;  // where there is room; 0: fits the choices
   QFont caption_font;   // font_label
   QFont field_font;     // font_main: entry, combo boxes, button
   QFont result_font;    // font_big, or font_result for currency

@@ -36,6 +36,18 @@ std::optional<QByteArray> fetch_from_rate_service(Mirvola &window, const QByteAr
   return reply->body;
 }
 
+// Puts `widget` in `column` right after the slot that holds `anchor` (the
+// form packs each widget in a slot of its own), centred.
+void place_under(QBoxLayout *column, QWidget *anchor, QWidget *widget) {
+  int slot = column->indexOf(anchor);
+  for (int i = 0; slot < 0 && i < column->count(); ++i) {
+    if (QLayout *nested = column->itemAt(i)->layout(); nested && nested->indexOf(anchor) >= 0) {
+      slot = i;
+    }
+  }
+  column->insertWidget(slot + 1, widget, 0, Qt::AlignHCenter);
+}
+
 }  // namespace
 
 void Mirvola::build_currency() {
@@ -85,9 +97,7 @@ void Mirvola::build_currency() {
   rates_date_label->setObjectName(QStringLiteral("rates_date_label"));
   rates_date_label->setTextFormat(Qt::PlainText);
   rates_date_label->setFont(font_label);
-  auto *column = qobject_cast<QBoxLayout *>(outer->layout());
-  const int result_at = column->indexOf(result_label);
-  column->insertWidget(result_at + 1, rates_date_label, 0, Qt::AlignHCenter);
+  place_under(qobject_cast<QBoxLayout *>(outer->layout()), result_label, rates_date_label);
   rates_date_label->hide();
 }
 
@@ -129,8 +139,8 @@ void Mirvola::convert_currency() {
     // Every failure ends in the one error text.
     outcome.reset();
   }
-  // The codes in the line come from the service or from typing: never markup.
-  result_label->setTextFormat(Qt::PlainText);
+  // The form shows the line as plain text: its codes come from the service or
+  // from typing, never markup.
   result_label->setText(outcome ? outcome->line : text(QStringLiteral("conversion_error")));
   const QString date_line = outcome && !outcome->date.isEmpty()
                                 ? mirvola::rates_date_line(current_lang, outcome->date)

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
@@ -149,6 +150,15 @@ class DarkStyle : public QProxyStyle {
         if (widget && qobject_cast<const QComboBox *>(widget->parentWidget())) {
           // The open list's container.
           draw_box(painter, option->rect, 0, kField, kFieldBorder, 1);
+          return;
+        }
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+            frame && frame->frameShape == QFrame::StyledPanel) {
+          // The panel's line as a ring filled inside the frame's rectangle: a
+          // pen centred on the edge falls half outside, and at a scale factor
+          // such as 1.5 the top and left lines vanish.
+          const QColor line = option->palette.color(QPalette::Window).darker(140).lighter(108);
+          draw_box(painter, option->rect, 0, Qt::transparent, line, 1);
           return;
         }
         break;

@@ -5,7 +5,7 @@
 
 namespace mirvola {
 
-void pack(QBoxLayout *box, QWidget *widget, const Placement &placement) {
+QBoxLayout *pack(QBoxLayout *box, QWidget *widget, const Placement &placement) {
   const bool vertical_box =
       box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop;
   // The nested layout runs across the box, so it can centre or stretch the widget there.
@@ -33,7 +33,15 @@ void pack(QBoxLayout *box, QWidget *widget, const Placement &placement) {
   }
   widget->setSizePolicy(policy);
 
-  if (fill_across) {
+  if (fill_across && placement.max_across > 0) {
+    (vertical_box ? widget->setMaximumWidth(placement.max_across)
+                  : widget->setMaximumHeight(placement.max_across));
+    // The widget's share dwarfs the stretches' until it stops growing; then
+    // they split what is left, one on each side.
+    slot->addStretch(1);
+    slot->addWidget(widget, 1000);
+    slot->addStretch(1);
+  } else if (fill_across) {
     slot->addWidget(widget);
   } else {
     const Qt::Alignment centred = vertical_box ? Qt::AlignHCenter : Qt::AlignVCenter;
@@ -41,6 +49,7 @@ void pack(QBoxLayout *box, QWidget *widget, const Placement &placement) {
     slot->addWidget(widget, 0, align);
   }
   box->addLayout(slot, placement.expand || fill_along ? 1 : 0);
+  return slot;
 }
 
 }  // namespace mirvola

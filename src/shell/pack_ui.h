@@ -18,11 +18,15 @@ struct Placement {
   // With Fill::None, where the widget stands across the box: centred by
   // default, or Qt::AlignLeft / Qt::AlignRight (AlignTop / AlignBottom in a row).
   int align = 0;
+  // With a fill across the box: wider (in a row, taller) than this the widget
+  // grows no further and stands centred. 0: no limit.
+  int max_across = 0;
 };
 
 // Adds `widget` to `box` (a QVBoxLayout or QHBoxLayout) as `placement` says.
-// The margins live in a nested layout, so the widget tree holds only `widget`.
-void pack(QBoxLayout *box, QWidget *widget, const Placement &placement);
+// The margins live in a nested layout, so the widget tree holds only `widget`;
+// returns that layout, whose margins can change later.
+QBoxLayout *pack(QBoxLayout *box, QWidget *widget, const Placement &placement);
 
 // Equal margins on every side / one value for the sides and one above and below.
 inline QMargins margins(int all) { return {all, all, all, all}; }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStylePainter>
 #include <QTabBar>
@@ -16,6 +17,7 @@
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "shell/pack_ui.h"
+#include "shell/short_tab_names.h"
 
 using mirvola::Fill;
 using mirvola::margins;
@@ -55,23 +57,54 @@ class LanguageSwitcher : public QComboBox {
 
 // The tab names run from 580 to 1420 pixels in all, too long for one row of
 // tabs at the start width in most languages. A list down the left side shows
-// every name whole, horizontally, one click away.
+// every name, horizontally, one click away. It takes at most a third of the
+// width: where the whole names would need more, it shows each tab's short
+// name (kept as the tab's data), elided only as a last resort; the full name
+// stays the tab's text and becomes its tool tip. Rows get lower in short
+// windows so all ten stay in view.
 class SideTabBar : public QTabBar {
  public:
   explicit SideTabBar(QWidget *parent = nullptr) : QTabBar(parent) {
     setDrawBase(false);
     setExpanding(false);
     setElideMode(Qt::ElideNone);
-    setUsesScrollButtons(true);  // only when the window is too short for the list
+    setUsesScrollButtons(true);  // only when even the lowest rows do not fit
     setAttribute(Qt::WA_Hover);
+  }
+
+  // Fits the list to a tab view of `room`; lays the tabs out anew only when
+  // what they show changes.
+  void fit(QSize room) {
+    if (room == room_) return;
+    room_ = room;
+    update_names();
+  }
+
+  // The name tab `index` shows: whole, short or elided.
+  QString shown_name(int index) const {
+    return index < shown_.size() ? shown_.at(index) : tabText(index);
   }
 
  protected:
   QSize tabSizeHint(int index) const override {
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(tabText(index)) + 2 * kPadX, metrics.height() + 2 * kPadY};
+    if (index >= shown_.size()) {
+      // Not fitted yet: the whole name.
+      const QFontMetrics metrics = fontMetrics();
+      return {metrics.horizontalAdvance(tabText(index)) + 2 * kPadX, metrics.height() + 2 * kPadY};
+    }
+    return {width_, fontMetrics().height() + 2 * pad_y_};
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  void tabInserted(int index) override {
+    QTabBar::tabInserted(index);
+    if (room_.isValid()) update_names();
+  }
+
+  void changeEvent(QEvent *event) override {
+    if (event->type() == QEvent::FontChange && room_.isValid()) update_names();
+    QTabBar::changeEvent(event);
+  }
 
   void paintEvent(QPaintEvent *) override {
     QStylePainter painter(this);
@@ -92,8 +125,8 @@ class SideTabBar : public QTabBar {
       painter.setBrush(fill);
       painter.drawRoundedRect(cell, 6, 6);
       painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::WindowText));
-      painter.drawText(cell.adjusted(kPadX - 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       tabText(i));
+      painter.drawText(cell.adjusted(pad_x_ - 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       shown_name(i));
       if (selected && hasFocus()) {
         painter.setPen(QPen(colours.color(QPalette::BrightText), 2));
         painter.setBrush(Qt::NoBrush);
@@ -103,15 +136,116 @@ class SideTabBar : public QTabBar {
   }
 
  private:
+  void update_names() {
+    const QFontMetrics metrics = fontMetrics();
+    auto widest = [&](bool shortened) {
+      int widest = 0;
+      for (int i = 0; i < count(); ++i) {
+        const QString name = shortened ? short_name(i) : tabText(i);
+        widest = std::max(widest, metrics.horizontalAdvance(name));
+      }
+      return widest;
+    };
+    const int limit = std::max(room_.width() / 3, kMinimumWidth);
+    const bool whole = widest(false) + 2 * kPadX <= limit;
+    const int pad_x = whole ? kPadX : kNarrowPadX;
+    const int width = std::min(widest(!whole) + 2 * pad_x, limit);
+    const int row = room_.height() / std::max(count(), 1);
+    const int pad_y = std::clamp((row - metrics.height()) / 2, kMinimumPadY, kPadY);
+
+    QStringList shown;
+    for (int i = 0; i < count(); ++i) {
+      const QString name = whole ? tabText(i) : short_name(i);
+      const int room = width - 2 * pad_x;
+      shown << (metrics.horizontalAdvance(name) <= room
+                    ? name
+                    : metrics.elidedText(name, Qt::ElideRight, room));
+    }
+    if (shown == shown_ && width == width_ && pad_x == pad_x_ && pad_y == pad_y_) return;
+    shown_ = shown;
+    width_ = width;
+    pad_x_ = pad_x;
+    pad_y_ = pad_y;
+    for (int i = 0; i < count(); ++i) {
+      setTabToolTip(i, shown_.at(i) == tabText(i) ? QString() : tabText(i));
+    }
+    // What the tabs show, for tools and tests that look at the list.
+    setProperty("shown_names", shown_);
+    // Has the bar measure its tabs again and tell the tab view its new size.
+    setElideMode(Qt::ElideNone);
+  }
+
+  QString short_name(int index) const {
+    const QString name = tabData(index).toString();
+    return name.isEmpty() ? tabText(index) : name;
+  }
+
   static constexpr int kPadX = 14;
+  static constexpr int kNarrowPadX = 10;
   static constexpr int kPadY = 9;
+  static constexpr int kMinimumPadY = 2;
+  // Below this the short names would be cut to a letter or two.
+  static constexpr int kMinimumWidth = 90;
+
+  QSize room_;
+  QStringList shown_;
+  int width_ = 0;
+  int pad_x_ = kPadX;
+  int pad_y_ = kPadY;
 };
 
 class TabView : public QTabWidget {
  public:
-  explicit TabView(QWidget *parent) : QTabWidget(parent) {
-    setTabBar(new SideTabBar(this));
+  explicit TabView(QWidget *parent) : QTabWidget(parent), bar_(new SideTabBar(this)) {
+    setTabBar(bar_);
     setTabPosition(QTabWidget::West);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override {
+    bar_->fit(event->size());
+    QTabWidget::resizeEvent(event);
+  }
+
+ private:
+  SideTabBar *bar_;
+};
+
+// The header and the language bar take what the tools need in a short
+// window: below kShortHeight the title hides (the window's title bar names
+// the program) and the bar's margins shrink; below kNarrowWidth the side
+// margins shrink too.
+class Screen : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  QLabel *title = nullptr;
+  QBoxLayout *title_slot = nullptr;
+  QBoxLayout *bar_slot = nullptr;
+  QList<QBoxLayout *> bar_item_slots;
+  QBoxLayout *tabs_slot = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override {
+    fit(event->size());
+    QWidget::resizeEvent(event);
+  }
+
+ private:
+  static constexpr int kShortHeight = 600;
+  static constexpr int kNarrowWidth = 700;
+
+  void fit(QSize size) {
+    const bool short_window = size.height() < kShortHeight;
+    const int side = size.width() < kNarrowWidth ? 6 : 15;
+    if (title) title->setVisible(!short_window);
+    if (title_slot)
+      title_slot->setContentsMargins(0, short_window ? 0 : 15, 0, short_window ? 0 : 5);
+    if (bar_slot)
+      bar_slot->setContentsMargins(side, short_window ? 6 : 0, side, short_window ? 2 : 8);
+    for (QBoxLayout *slot : bar_item_slots)
+      slot->setContentsMargins(margins(10, short_window ? 3 : 8));
+    if (tabs_slot) tabs_slot->setContentsMargins(margins(side, short_window ? 6 : 10));
   }
 };
 
@@ -143,7 +277,7 @@ void Mirvola::rebuild_ui() {
     old_screen->deleteLater();
   }
 
-  auto *screen = new QWidget;
+  auto *screen = new Screen;
   screen->setObjectName(QStringLiteral("screen"));
   // The window sets no minimum size: when it is made smaller than the tabs'
   // natural minimum, the content is cut off rather than the window refusing.
@@ -158,12 +292,13 @@ void Mirvola::rebuild_ui() {
   QPalette header_colours = header->palette();
   header_colours.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0xcc));
   header->setPalette(header_colours);
-  pack(column, header, {.outer = {0, 15, 0, 5}});
+  screen->title = header;
+  screen->title_slot = pack(column, header, {.outer = {0, 15, 0, 5}});
 
   auto *lang_frame = new QFrame(screen);
   lang_frame->setObjectName(QStringLiteral("lang_frame"));
   lang_frame->setFrameShape(QFrame::StyledPanel);
-  pack(column, lang_frame, {.outer = {15, 0, 15, 8}, .fill = Fill::X});
+  screen->bar_slot = pack(column, lang_frame, {.outer = {15, 0, 15, 8}, .fill = Fill::X});
   auto *bar = new QHBoxLayout(lang_frame);
   bar->setContentsMargins(0, 0, 0, 0);
   bar->setSpacing(0);
@@ -171,7 +306,7 @@ void Mirvola::rebuild_ui() {
   lang_label = new QLabel(text(QStringLiteral("language")), lang_frame);
   lang_label->setObjectName(QStringLiteral("lang_label"));
   lang_label->setFont(font_main);
-  pack(bar, lang_label, {.outer = margins(10, 8)});
+  screen->bar_item_slots << pack(bar, lang_label, {.outer = margins(10, 8)});
   bar->addStretch(1);
 
   lang_switcher = new LanguageSwitcher(lang_frame);
@@ -187,13 +322,16 @@ void Mirvola::rebuild_ui() {
   }
   // textActivated comes only from the user's choice, never from setCurrentText.
   connect(lang_switcher, &QComboBox::textActivated, this, &Mirvola::change_language);
-  pack(bar, lang_switcher, {.outer = margins(10, 8)});
+  screen->bar_item_slots << pack(bar, lang_switcher, {.outer = margins(10, 8)});
 
   tab_keys = mirvola::tab_keys();
 
   tabview = new TabView(screen);
   tabview->setObjectName(QStringLiteral("tabview"));
-  pack(column, tabview, {.outer = margins(15, 10), .fill = Fill::Both, .expand = true});
+  screen->tabs_slot =
+      pack(column, tabview, {.outer = margins(15, 10), .fill = Fill::Both, .expand = true});
+  // The list's names as large as the captions beside them.
+  tabview->tabBar()->setFont(font_label);
 
   tab_names.clear();
   const mirvola::TabNames &names = mirvola::tab_names_of(translations, current_lang);
@@ -201,6 +339,7 @@ void Mirvola::rebuild_ui() {
     const QString &name = mirvola::tab_name(names, key);
     tab_names.insert(key, name);
     add_scrolling_page(tabview, key, name);
+    tabview->tabBar()->setTabData(tabview->count() - 1, mirvola::short_tab_name(current_lang, key));
   }
 
   setCentralWidget(screen);

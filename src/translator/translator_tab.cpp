@@ -17,6 +17,7 @@
 #include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
 #include "shell/pack_ui.h"
+#include "shell/reveal_ui.h"
 #include "translator/translate_client.h"
 
 using mirvola::Fill;
@@ -41,7 +42,10 @@ QComboBox *make_language_box(const QStringList &names, const QString &shown, con
   box->setObjectName(name);
   // A typed name is only read, never added to the offered list.
   box->setInsertPolicy(QComboBox::NoInsert);
-  box->setFixedWidth(220);
+  // 220 px where there is room, narrower in a narrow window.
+  box->setMinimumWidth(130);
+  box->setMaximumWidth(220);
+  box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // Of a fixed width, so its 135 names need no measuring.
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   box->addItems(names);
@@ -98,7 +102,10 @@ void Mirvola::build_translator() {
 
   auto *outer = new QFrame(page);
   outer->setObjectName(QStringLiteral("translator_frame"));
-  pack(page_box, outer, {.outer = margins(30), .fill = Fill::Both, .expand = true});
+  // Wider than this the lines of text grow too long to read; the tab stands centred.
+  constexpr int kMaximumWidth = 960;
+  pack(page_box, outer,
+       {.outer = margins(30), .fill = Fill::Both, .expand = true, .max_across = kMaximumWidth});
   auto *outer_box = new QVBoxLayout(outer);
   outer_box->setContentsMargins(0, 0, 0, 0);
   outer_box->setSpacing(0);
@@ -132,6 +139,8 @@ void Mirvola::build_translator() {
   rows->setContentsMargins(10, 0, 10, 0);
   rows->setHorizontalSpacing(20);
   rows->setVerticalSpacing(10);
+  // The boxes grow to their maximum width first, the empty column after them takes the rest.
+  rows->setColumnStretch(1, 1000);
   rows->setColumnStretch(2, 1);
   control_row->setFont(font_main);  // the boxes', taken as they are made; captions have their own
 
@@ -187,4 +196,6 @@ void Mirvola::do_translate() {
   }
   trans_output->setPlainText(translation.value_or(text(QStringLiteral("translation_error"))));
   mirvola::announce(trans_output, trans_output->toPlainText());
+  // In a short window the output box may lie below the fold.
+  mirvola::reveal({trans_output});
 }

@@ -188,7 +188,8 @@ TEST_F(Calculator, WidgetsCarryTheirSettings) {
   QPlainTextEdit *history = window->history_text;
   EXPECT_EQ(window->findChild<QPlainTextEdit *>(u"history_text"_s), history);
   EXPECT_TRUE(history->isReadOnly());
-  EXPECT_EQ(history->height(), 120);
+  // Two lines at least; it grows with the window (see the layout tests).
+  EXPECT_GE(history->height(), 52);
   EXPECT_EQ(history->font(), window->font_main);
 
   auto *keypad = window->findChild<QFrame *>(u"calc_keypad"_s);
@@ -246,8 +247,8 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
       EXPECT_TRUE(near(other.width(), seven.width()) && near(other.height(), seven.height()))
           << QString(caption).toStdString() << " at " << size.width() << "x" << size.height();
     }
-    EXPECT_EQ(key(u'8')->x() - seven.right() - 1, 14);
-    EXPECT_EQ(key(u'4')->y() - seven.bottom() - 1, 14);
+    EXPECT_EQ(key(u'8')->x() - seven.right() - 1, 12);
+    EXPECT_EQ(key(u'4')->y() - seven.bottom() - 1, 12);
     const QRect equals = key(u'=')->geometry();
     EXPECT_EQ(equals.left(), key(u'3')->geometry().left());
     EXPECT_EQ(equals.right(), key(u'+')->geometry().right());

@@ -109,7 +109,8 @@ TEST(CurrencyList, ServiceListSortedByCodeWithDefaults) {
   EXPECT_EQ(window.to_combo->currentText(), "RUB - Russian Ruble");
   EXPECT_EQ(window.amount_entry->text(), "");
   EXPECT_EQ(window.result_label->text(), "Result: ");
-  EXPECT_EQ(window.from_combo->width(), 320);
+  // 320 px wide where the window has room, narrower only in a narrow one.
+  EXPECT_EQ(window.from_combo->maximumWidth(), 320);
 
   QWidget *screen = window.centralWidget();
   EXPECT_EQ(screen->findChild<QLineEdit *>("amount_entry"), window.amount_entry);

@@ -1,6 +1,7 @@
-// The window's layout in every language at the start size and in a small
-// window: no two widgets of a tab overlap, every caption fits its button and
-// all ten tabs stand in full view.
+// The window's layout in every language at the start size and in smaller and
+// larger windows: no two widgets of a tab overlap, every caption fits its
+// button, all ten tabs stand in view with a readable name, what an action
+// writes is in view when it is written, forms line up and keep their shape.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/qt_printing.h"
 
 namespace {
 
@@ -81,6 +83,61 @@ QWidget *page_of(const Mirvola &window, int index) {
 
 const QSize kStartSize(1000, 750);
 const QSize kSmallSize(700, 500);
+const QSize kTinySize(400, 300);
+const QSize kLargeSize(1600, 1200);
+
+QString size_text(QSize size) {
+  return QString::number(size.width()) + u'x' + QString::number(size.height());
+}
+
+QScrollArea *scroll_area_of(const Mirvola &window, const QString &tab_key) {
+  return qobject_cast<QScrollArea *>(window.tabview->widget(window.tab_keys.indexOf(tab_key)));
+}
+
+// The part of `widget` that shows in its tab's scroll area, in the widget's coordinates.
+QRect shown_part(QScrollArea *scroll, QWidget *widget) {
+  const QRect viewport(widget->mapFrom(scroll->viewport(), QPoint(0, 0)),
+                       scroll->viewport()->size());
+  return widget->rect().intersected(viewport);
+}
+
+void scroll_to_top(QScrollArea *scroll) {
+  scroll->verticalScrollBar()->setValue(0);
+  scroll->horizontalScrollBar()->setValue(0);
+}
+
+// The eight converter forms, by their object names' prefix.
+struct FormNames {
+  const char *tab_key;
+  const char *prefix;
+};
+constexpr FormNames kForms[] = {
+    {"currency", ""},  {"data_size", "size"}, {"weight", "weight"},    {"length", "len"},
+    {"volume", "vol"}, {"time", "time"},      {"temperature", "temp"}, {"speed", "speed"},
+};
+
+struct Form {
+  QLineEdit *value = nullptr;
+  QComboBox *from = nullptr;
+  QComboBox *to = nullptr;
+  QPushButton *button = nullptr;
+  QLabel *result = nullptr;
+};
+
+Form form_of(const Mirvola &window, const FormNames &names) {
+  if (names.prefix[0] == '\0') {
+    return {window.amount_entry, window.from_combo, window.to_combo,
+            window.amount_entry->parentWidget()->findChild<QPushButton *>(), window.result_label};
+  }
+  QWidget *screen = window.centralWidget();
+  const QString prefix = QString::fromLatin1(names.prefix);
+  Form form{screen->findChild<QLineEdit *>(prefix + "_amount"),
+            screen->findChild<QComboBox *>(prefix + "_from"),
+            screen->findChild<QComboBox *>(prefix + "_to"), nullptr,
+            screen->findChild<QLabel *>(prefix + "_result")};
+  if (form.value) form.button = form.value->parentWidget()->findChild<QPushButton *>();
+  return form;
+}
 
 class EveryLanguage : public ::testing::TestWithParam<const char *> {
  protected:
@@ -150,6 +207,124 @@ TEST_P(EveryLanguage, AllTenTabsStandInFullViewAtTheStartSize) {
   }
 }
 
+// After Enter in the value field, after a click on Convert and after
+// Translate, what was written is in view without scrolling by hand.
+TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
+  int value = 4;  // a new value at each size, so each Enter writes a new line
+  for (const QSize size : {kStartSize, kSmallSize, kTinySize}) {
+    resize_and_settle(window, size);
+    ++value;
+    for (const FormNames &names : kForms) {
+      SCOPED_TRACE(std::string(names.tab_key) + " at " + size_text(size).toStdString());
+      window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+      settle_layout();
+      const Form form = form_of(window, names);
+      ASSERT_TRUE(form.value && form.button && form.result);
+      QScrollArea *scroll = scroll_area_of(window, QString::fromLatin1(names.tab_key));
+      form.value->setText(QString::number(value) + QStringLiteral("e9"));
+
+      scroll_to_top(scroll);
+      const QString before = form.result->text();
+      QTest::keyClick(form.value, Qt::Key_Return);
+      if (names.prefix[0] != '\0') {  // offline, currency shows the same error text each time
+        EXPECT_NE(form.result->text(), before) << "Enter converted nothing";
+      }
+      EXPECT_EQ(shown_part(scroll, form.result), form.result->rect()) << "after Enter";
+
+      scroll_to_top(scroll);
+      QTest::mouseClick(form.button, Qt::LeftButton);
+      EXPECT_EQ(shown_part(scroll, form.result), form.result->rect()) << "after Convert";
+    }
+
+    SCOPED_TRACE("translator at " + size_text(size).toStdString());
+    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
+    settle_layout();
+    QScrollArea *scroll = scroll_area_of(window, QStringLiteral("translator"));
+    scroll_to_top(scroll);
+    window.trans_input->setPlainText(QStringLiteral("hello"));
+    QTest::keyClick(window.trans_input, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(window.trans_output->toPlainText().isEmpty());
+    // The box is taller than a tiny window's view; its first lines show.
+    const QRect output = shown_part(scroll, window.trans_output);
+    EXPECT_EQ(output.topLeft(), QPoint(0, 0));
+    EXPECT_GE(output.height(), std::min(window.trans_output->height(), 90));
+  }
+}
+
+// Down to a half-screen window the calculator shows its display and its "="
+// row together, without scrolling.
+TEST_P(EveryLanguage, TheCalculatorShowsItsDisplayAndEqualsKeyTogether) {
+  for (const QSize size : {kStartSize, kSmallSize}) {
+    resize_and_settle(window, size);
+    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("calculator")));
+    settle_layout();
+    QScrollArea *scroll = scroll_area_of(window, QStringLiteral("calculator"));
+    auto *equals = window.centralWidget()->findChild<QWidget *>(QStringLiteral("calc_key_equals"));
+    ASSERT_NE(equals, nullptr);
+    EXPECT_EQ(shown_part(scroll, window.calc_display), window.calc_display->rect())
+        << size_text(size).toStdString();
+    EXPECT_EQ(shown_part(scroll, equals), equals->rect()) << size_text(size).toStdString();
+    EXPECT_GE(window.history_text->height(), 60) << size_text(size).toStdString();
+  }
+}
+
+// In a short window the title gives its height to the tools; the list of
+// tabs keeps a readable name for every tab and at most a third of the width.
+TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
+  QTabBar *bar = window.tabview->tabBar();
+  EXPECT_EQ(bar->font().pixelSize(), window.font_label.pixelSize());
+  for (const QSize size : {kStartSize, kSmallSize, kTinySize}) {
+    SCOPED_TRACE(size_text(size).toStdString());
+    resize_and_settle(window, size);
+    EXPECT_EQ(window.header->isVisible(), size.height() >= 600);
+    if (size.height() < 600) EXPECT_GE(window.tabview->height(), size.height() - 75);
+
+    const QStringList shown = bar->property("shown_names").toStringList();
+    ASSERT_EQ(shown.size(), 10);
+    for (int i = 0; i < bar->count(); ++i) {
+      const QString &name = shown[i];
+      const qsizetype ellipsis = name.indexOf(QChar(0x2026));
+      // Whole (the name or its short form), or elided after several letters.
+      EXPECT_TRUE(ellipsis < 0 ? !name.trimmed().isEmpty() : ellipsis >= 4)
+          << bar->tabText(i).toStdString() << " shows as '" << name.toStdString() << "'";
+      EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name));
+      EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << name.toStdString();
+    }
+    if (size == kStartSize)
+      EXPECT_EQ(shown, [&] {
+        QStringList whole;
+        for (int i = 0; i < bar->count(); ++i) whole << bar->tabText(i);
+        return whole;
+      }()) << "names shortened at the start size";
+    EXPECT_LE(bar->width(), window.tabview->width() / 3 + 1);
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
+      EXPECT_FALSE(arrow->isVisible()) << "scroll arrows shown";
+    }
+  }
+}
+
+// The From and To boxes start at one x, and so do their captions, at every width.
+TEST_P(EveryLanguage, FromAndToBoxesLineUp) {
+  for (const QSize size : {kLargeSize, kStartSize, kSmallSize, kTinySize}) {
+    resize_and_settle(window, size);
+    for (const FormNames &names : kForms) {
+      window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+      settle_layout();
+      const Form form = form_of(window, names);
+      QWidget *page = form.value->window();
+      auto left_of = [&](QWidget *widget) { return widget->mapTo(page, QPoint(0, 0)).x(); };
+      EXPECT_EQ(left_of(form.from), left_of(form.to))
+          << names.tab_key << " at " << size_text(size).toStdString();
+      QList<QLabel *> captions;
+      for (QLabel *label : form.value->parentWidget()->findChildren<QLabel *>()) {
+        if (label->buddy() == form.from || label->buddy() == form.to) captions << label;
+      }
+      ASSERT_EQ(captions.size(), 2);
+      EXPECT_EQ(left_of(captions[0]), left_of(captions[1]));
+    }
+  }
+}
+
 std::string language_code(const ::testing::TestParamInfo<const char *> &info) {
   static const char *const kCodes[] = {"en", "ru", "zh", "de", "fr", "uk"};
   return kCodes[info.index];
@@ -184,6 +359,38 @@ TEST(Layout, SmallWindowsScrollInsteadOfOverlapping) {
                 scroll->horizontalScrollBar()->isVisible())
         << window.tab_keys[tab].toStdString() << " neither fits nor scrolls";
   }
+}
+
+// In a large window the forms keep a readable width, centred, and the
+// calculator's history grows with the window while its keys stop growing.
+TEST(Layout, LargeWindowsKeepTheFormsInShape) {
+  Mirvola window(offline());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  resize_and_settle(window, kStartSize);
+  const int history_at_start = window.history_text->height();
+  resize_and_settle(window, kLargeSize);
+  EXPECT_GT(window.history_text->height(), history_at_start + 150);
+  auto *equals = window.centralWidget()->findChild<QWidget *>(QStringLiteral("calc_key_equals"));
+  EXPECT_LE(equals->height(), 90);
+  EXPECT_LE(window.calc_display->width(), 720);
+
+  auto expect_capped_and_centred = [&](QWidget *frame, int cap) {
+    const QWidget *page = frame->parentWidget();
+    EXPECT_LE(frame->width(), cap);
+    EXPECT_GE(frame->width(), cap - 1) << "the form does not use the room it has";
+    EXPECT_NEAR(frame->x(), page->width() - frame->geometry().right() - 1, 2) << "not centred";
+  };
+  for (const FormNames &names : kForms) {
+    SCOPED_TRACE(names.tab_key);
+    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    settle_layout();
+    expect_capped_and_centred(form_of(window, names).value->parentWidget(), 720);
+  }
+  window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
+  settle_layout();
+  expect_capped_and_centred(
+      window.centralWidget()->findChild<QWidget *>(QStringLiteral("translator_frame")), 960);
 }
 
 }  // namespace

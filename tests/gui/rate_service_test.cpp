@@ -89,6 +89,15 @@ TEST(RealRateService, ListsEveryCurrencyAndConvertsWithTheDayOfItsRates) {
 
   EXPECT_EQ(convert(window, "100", "USD - US Dollar", "EUR - Euro"), "Result: 88.0226 EUR");
   EXPECT_EQ(shown_date_line(window), "Rates of 2026-09-29");
+  // Right under the result.
+  window.show();
+  window.tabview->setCurrentIndex(1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect result = window.result_label->geometry();
+  const QRect date = window.rates_date_label->geometry();
+  EXPECT_GE(date.top(), result.bottom());
+  EXPECT_LT(date.top() - result.bottom(), 40);
+  EXPECT_EQ(window.result_label->parentWidget(), window.rates_date_label->parentWidget());
   EXPECT_EQ(convert(window, "1000", "RUB - Russian Ruble", "usd"), "Result: 11.8331 USD");
 
   // An error leaves no date behind.

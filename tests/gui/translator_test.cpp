@@ -89,7 +89,7 @@ TEST_F(TranslatorTab, StartsEmptyAtEnglishToRussianWithEveryLanguageOffered) {
 
   for (QComboBox *box : {window.from_lang, window.to_lang}) {
     EXPECT_TRUE(box->isEditable());
-    EXPECT_EQ(box->width(), 220);
+    EXPECT_EQ(box->maximumWidth(), 220);  // narrower only in a narrow window
     EXPECT_EQ(box->count(), static_cast<int>(window.lang_dict.size()));
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->itemText(i);

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -15,7 +20,6 @@
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
 #include "support/window_support.h"
-
 
 namespace {
 
@@ -103,8 +107,8 @@ struct Row {
 // A failing row names itself and what was typed and chosen.
 void PrintTo(const Row &row, std::ostream *out) {
   if (*row.name) *out << row.name << ": ";
-  *out << row.converter << ' ' << row.value << ' ' << row.from << " to "
-       << row.to << " shows " << row.shown;
+  *out << row.converter << ' ' << row.value << ' ' << row.from << " to " << row.to << " shows "
+       << row.shown;
 }
 
 // Converts on the row's tab and compares the result label.
@@ -165,6 +169,62 @@ TEST_F(UnitConverterForms, StartEmptyWithDefaultUnitsAndABareResult) {
     EXPECT_EQ(tab.result->text(), "Result: ");
     EXPECT_EQ(tab.button->text(), "Convert");
   }
+}
+
+// A result line is read-only text a user can take away: dragged across and
+// copied with Ctrl+C, selected from the keyboard, or copied from its menu.
+TEST_F(UnitConverterForms, AResultLineCanBeSelectedAndCopied) {
+  ConverterTab tab(window(), "temp");
+  const QString line = tab.convert("100", "°C", "°F");
+  ASSERT_EQ(line, "Result: 212.0 °F");
+  QLabel *result = tab.result;
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  const int middle = result->height() / 2;
+
+  clipboard->setText(QStringLiteral("old"));
+  QTest::mousePress(result, Qt::LeftButton, {}, QPoint(1, middle));
+  QTest::mouseMove(result, QPoint(result->width() / 2, middle));
+  QTest::mouseMove(result, QPoint(result->width() - 2, middle));
+  QTest::mouseRelease(result, Qt::LeftButton, {}, QPoint(result->width() - 2, middle));
+  EXPECT_EQ(result->selectedText(), line);
+  QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), line);
+
+  // The keyboard reaches the line with Tab and selects it.
+  EXPECT_TRUE(result->focusPolicy() & Qt::TabFocus);
+  result->setSelection(0, 0);
+  clipboard->setText(QStringLiteral("old"));
+  result->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(result, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), line);
+  result->setSelection(0, 0);
+  clipboard->setText(QStringLiteral("old"));
+  QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), line) << "after Ctrl+A";
+
+  // Nothing selected: the menu's Copy takes the whole line.
+  result->setSelection(0, 0);
+  clipboard->setText(QStringLiteral("old"));
+  const QPoint inside(result->width() / 2, middle);
+  QContextMenuEvent open_menu(QContextMenuEvent::Mouse, inside, result->mapToGlobal(inside));
+  QApplication::sendEvent(result, &open_menu);
+  QMenu *menu = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); }, 2000));
+  ASSERT_NE(menu, nullptr) << "no context menu";
+  QAction *copy = nullptr;
+  for (QAction *action : menu->actions()) {
+    if (action->text().remove(u'&').startsWith(u"Copy")) copy = action;
+  }
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->isEnabled());
+  copy->trigger();
+  menu->close();
+  EXPECT_EQ(clipboard->text(), line);
+  // Results are shown as typed text, never as markup.
+  EXPECT_EQ(result->textFormat(), Qt::PlainText);
 }
 
 TEST_F(UnitConverterForms, AttributesAreTheNamedWidgets) {

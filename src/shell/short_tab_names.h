@@ -1,0 +1,13 @@
+#pragma once
+// Shorter tab names for a narrow window, where the whole names would take
+// more than a fair share of the width: "Weight" for "Weight Converter".
+
+#include <QString>
+
+namespace mirvola {
+
+// The short name of the tab `tab_key` in `language` (a code of the text
+// table); throws std::out_of_range for an unknown language or key.
+const QString &short_tab_name(const QString &language, const QString &tab_key);
+
+}  // namespace mirvola
