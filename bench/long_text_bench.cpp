@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 
 #include "mirvola.h"
@@ -41,10 +42,10 @@ void BM_TranslatorPasteWithoutSpaces(benchmark::State &state) {
   window.resize(1000, 750);
   window.show();
   window.tabview->setCurrentIndex(window.tabview->count() - 1);
-  const QString run(state.range(0), u'x');
+  QGuiApplication::clipboard()->setText(QString(state.range(0), u'x'));
   for (auto _ : state) {
     window.trans_input->clear();
-    window.trans_input->insertPlainText(run);
+    window.trans_input->paste();
     window.trans_input->viewport()->repaint();
     QCoreApplication::processEvents();
   }

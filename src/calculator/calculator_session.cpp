@@ -49,7 +49,15 @@ KeyEffect press_key(const QString &buffer, const QString &key, const QString &er
 }
 
 QString display_text(const QString &buffer) {
-  QString shown = buffer;
+  QString shown;
+  if (buffer.size() <= kDisplayedCharacters) {
+    shown = buffer;
+  } else {
+    qsizetype from = buffer.size() - (kDisplayedCharacters - 1);
+    if (buffer[from].isLowSurrogate()) ++from;  // never half a character
+    shown.reserve(kDisplayedCharacters);
+    shown.append(u'\u2026').append(QStringView(buffer).sliced(from));
+  }
   shown.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
   return shown;
 }

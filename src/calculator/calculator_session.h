@@ -19,7 +19,13 @@ struct KeyEffect {
 // append); `error_text` is the current language's text for a failed "=".
 KeyEffect press_key(const QString &buffer, const QString &key, const QString &error_text);
 
-// The buffer as the display shows it: "*" as "×", "/" as "÷".
+// The display shows at most this many characters. Laying out a line costs
+// time in proportion to its length at every key press, and no display shows
+// more than a line's width anyway.
+constexpr qsizetype kDisplayedCharacters = 2000;
+
+// The buffer as the display shows it: "*" as "×", "/" as "÷"; a longer buffer
+// than kDisplayedCharacters as "…" and its end.
 QString display_text(const QString &buffer);
 
 }  // namespace mirvola

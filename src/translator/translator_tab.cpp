@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -79,16 +80,49 @@ class TranslateOnCtrlEnter : public QObject {
   std::function<void()> translate_;
 };
 
+// Breaking lines only between words costs time that grows with the square of
+// a run without a break: a pasted megabyte of it froze the window for minutes.
+// Text with such a run breaks anywhere instead (quick at any length); other
+// text keeps breaking between words. No word of a language is this long.
+constexpr qsizetype kLongestWordWrapped = 1000;
+
+bool has_unbreakable_run(QStringView text) {
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongestWordWrapped) return true;
+  }
+  return false;
+}
+
+class TextBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+  // Sets the wrap mode before the text is laid out, not after.
+  void show_text(const QString &text) {
+    wrap_for(text);
+    setPlainText(text);
+  }
+
+ protected:
+  void insertFromMimeData(const QMimeData *source) override {
+    if (source->hasText()) wrap_for(toPlainText() + source->text());
+    QPlainTextEdit::insertFromMimeData(source);
+  }
+
+ private:
+  void wrap_for(const QString &text) {
+    setWordWrapMode(has_unbreakable_run(text) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
+  }
+};
+
 QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *parent) {
-  auto *box = new QPlainTextEdit(parent);
+  auto *box = new TextBox(parent);
   box->setObjectName(name);
   box->setFont(font);
   // Tab moves on to the next control instead of typing a tab character.
   box->setTabChangesFocus(true);
-  // Breaking only at word boundaries costs time that grows with the square of
-  // a run without spaces (a pasted megabyte froze the window for minutes);
-  // such a run breaks anywhere instead.
-  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   return box;
 }
 
@@ -194,7 +228,8 @@ void Mirvola::do_translate() {
       translation.reset();
     }
   }
-  trans_output->setPlainText(translation.value_or(text(QStringLiteral("translation_error"))));
+  static_cast<TextBox *>(trans_output)
+      ->show_text(translation.value_or(text(QStringLiteral("translation_error"))));
   mirvola::announce(trans_output, trans_output->toPlainText());
   // In a short window the output box may lie below the fold.
   mirvola::reveal({trans_output});

@@ -149,10 +149,39 @@ TEST(CalculatorSession, TheDisplayShowsStarAndSlashAsTheKeypadSigns) {
   EXPECT_EQ(session.history.last(), u"2*3/4 = 1.5"_s);
 }
 
-TEST(CalculatorSession, ALongBufferIsShownWholeAndEvaluates) {
+TEST(CalculatorSession, ALongBufferShowsItsEndAndEvaluatesWhole) {
   Session session{u"1+"_s.repeated(20'000), {}, {}};
-  EXPECT_EQ(session.press(u"1"_s).shown.size(), 40'001);
+  const QString shown = session.press(u"1"_s).shown;
+  EXPECT_EQ(shown.size(), kDisplayedCharacters);
+  EXPECT_TRUE(shown.startsWith(u"…"_s));
+  EXPECT_TRUE(shown.endsWith(u"1+1+1"_s));
+  EXPECT_EQ(session.buffer.size(), 40'001);
   EXPECT_EQ(session.press(u"="_s).shown, u"20001"_s);
+}
+
+TEST(CalculatorSession, ALongBufferShowsItsEndAfterAnEllipsis) {
+  const QString fits = QString(kDisplayedCharacters - 2, u'9') + u"*2"_s;
+  EXPECT_EQ(display_text(fits), QString(kDisplayedCharacters - 2, u'9') + u"×2"_s);
+
+  const QString longer = u"1/"_s + QString(10 * kDisplayedCharacters, u'7') + u"*3"_s;
+  const QString shown = display_text(longer);
+  EXPECT_EQ(shown.size(), kDisplayedCharacters);
+  EXPECT_EQ(shown, u"…"_s + QString(kDisplayedCharacters - 3, u'7') + u"×3"_s);
+
+  // A character outside the basic plane is never cut in half.
+  const QString emoji = u"\U0001F600"_s;
+  const QString pairs = emoji.repeated(kDisplayedCharacters);
+  const QString shown_pairs = display_text(pairs);
+  EXPECT_TRUE(shown_pairs.startsWith(u"…"_s + emoji));
+  EXPECT_TRUE(shown_pairs.endsWith(emoji));
+
+  // Keys go on working on the whole buffer.
+  Session session;
+  session.buffer = QString(kDisplayedCharacters + 500, u'1');
+  session.press(u"+1="_s);
+  ASSERT_EQ(session.history.size(), 1);
+  EXPECT_TRUE(
+      session.history[0].startsWith(QString(kDisplayedCharacters + 500, u'1') + u"+1 = "_s));
 }
 
 }  // namespace
