@@ -1,20 +1,25 @@
 // Builds the whole screen: header, language bar and the ten tabs.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScrollArea>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
 
 using mirvola::Fill;
@@ -25,9 +30,9 @@ namespace {
 
 // The builders that fill the tabs, in tab order: the order of mirvola::tab_keys().
 constexpr void (Mirvola::*kTabBuilders[])() = {
-    &Mirvola::build_calculator,  &Mirvola::build_currency, &Mirvola::build_data_size,
-    &Mirvola::build_weight,      &Mirvola::build_length,   &Mirvola::build_volume,
-    &Mirvola::build_time,        &Mirvola::build_temperature, &Mirvola::build_speed,
+    &Mirvola::build_calculator, &Mirvola::build_currency,    &Mirvola::build_data_size,
+    &Mirvola::build_weight,     &Mirvola::build_length,      &Mirvola::build_volume,
+    &Mirvola::build_time,       &Mirvola::build_temperature, &Mirvola::build_speed,
     &Mirvola::build_translator,
 };
 
@@ -56,9 +61,9 @@ class LanguageSwitcher : public QComboBox {
 // The tab names run from 580 to 1420 pixels in all, too long for one row of
 // tabs at the start width in most languages. A list down the left side shows
 // every name whole, horizontally, one click away.
-class SideTabBar : public QTabBar {
+class SideTabBar : public mirvola::TabList {
  public:
-  explicit SideTabBar(QWidget *parent = nullptr) : QTabBar(parent) {
+  explicit SideTabBar(QWidget *parent = nullptr) : TabList(parent) {
     setDrawBase(false);
     setExpanding(false);
     setElideMode(Qt::ElideNone);
@@ -122,6 +127,9 @@ QWidget *add_scrolling_page(QTabWidget *tabs, const QString &key, const QString 
   scroll->setObjectName(key + QStringLiteral("_scroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // Not a stop of its own: Tab and Ctrl+Tab go straight to the page's controls,
+  // and the area still scrolls to keep the focused one in view.
+  scroll->setFocusPolicy(Qt::NoFocus);
   // A named panel to a screen reader, so moving into it says which tool it is.
   auto *page = new mirvola::TabPage;
   page->setObjectName(key + QStringLiteral("_tab"));
@@ -132,17 +140,33 @@ QWidget *add_scrolling_page(QTabWidget *tabs, const QString &key, const QString 
   return page;
 }
 
+// Qt's own texts (context menus, the tab list's scroll buttons) follow the
+// interface language: its translation of Qt is loaded before the screen is
+// built. The translator lives with the window; English needs none.
+void load_qt_texts(QWidget *window, const QString &language) {
+  static const QString kName = QStringLiteral("qt_texts");
+  auto *texts = window->findChild<QTranslator *>(kName, Qt::FindDirectChildrenOnly);
+  if (texts && texts->property("language") == language) return;
+  if (!texts) {
+    texts = new QTranslator(window);
+    texts->setObjectName(kName);
+  }
+  QCoreApplication::removeTranslator(texts);
+  texts->setProperty("language", language);
+  if (texts->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(texts);
+  }
+}
+
 }  // namespace
 
 void Mirvola::rebuild_ui() {
-  // The language switcher may be running the signal that led here, so the old
-  // screen leaves the window now and is deleted once control is back in the
-  // event loop. The new screen is complete before any further input is handled.
-  if (QWidget *old_screen = takeCentralWidget()) {
-    old_screen->hide();
-    old_screen->deleteLater();
-  }
+  load_qt_texts(this, current_lang);
 
+  // The new screen is built apart from the window and replaces the old one in
+  // one step: a screen reader then hears one change instead of hundreds of
+  // single widgets coming and going, and speaks promptly after a switch.
   auto *screen = new QWidget;
   screen->setObjectName(QStringLiteral("screen"));
   // The window sets no minimum size: when it is made smaller than the tabs'
@@ -203,15 +227,28 @@ void Mirvola::rebuild_ui() {
     add_scrolling_page(tabview, key, name);
   }
 
-  setCentralWidget(screen);
-
   // The currency tab waits for the rate service, so it comes last: at start-up
   // the window shows during that wait with every other tab ready.
   for (const auto build : kTabBuilders) {
     if (build != &Mirvola::build_currency) (this->*build)();
   }
-  build_currency();
   mirvola::name_controls(*this);
+  mirvola::add_tool_shortcuts(*this, screen);
+  mirvola::press_buttons_on_enter(screen);
+
+  // The language switcher may be running the signal that led here, so the old
+  // screen leaves the window now and is deleted once control is back in the
+  // event loop. The new screen is complete before any further input is handled.
+  if (QWidget *old_screen = takeCentralWidget()) {
+    old_screen->hide();
+    old_screen->deleteLater();
+  }
+  setCentralWidget(screen);
+
+  build_currency();
+  // The currency tab's controls; the rest keep what they were given.
+  mirvola::name_controls(*this);
+  mirvola::press_buttons_on_enter(tab_page(QStringLiteral("currency")));
 }
 
 void Mirvola::change_language(const QString &display_name) {
