@@ -17,6 +17,7 @@
 #include "support/qt_printing.h"
 #include "support/window_support.h"
 
+
 namespace {
 
 using mirvola::test_support::LoopbackServer;

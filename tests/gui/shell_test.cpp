@@ -37,8 +37,7 @@ QStringList tab_texts(const QTabWidget *tabs) {
 // Chooses `name` from the switcher's open list, as a user does, so the
 // switcher's own signal triggers (and outlives) the rebuild.
 void choose_language(Mirvola &window, const QString &name) {
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name))
-      << name.toStdString();
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name)) << name.toStdString();
 }
 
 const QStringList kEnglishTabs{"Calculator",       "Currency Converter",    "Data Size Converter",

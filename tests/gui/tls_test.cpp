@@ -109,20 +109,17 @@ TEST(Tls, RedirectFromHttpsToPlainHttpIsRefused) {
 
 TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
   TlsLoopbackServer server(rate_service);
-  Mirvola window(
-      mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
 
   EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(table(), "en"));
-  EXPECT_EQ(convert(window, QStringLiteral("10")),
-            mirvola::text_of(table(), "en", "conversion_error"));
+  EXPECT_EQ(convert(window, QStringLiteral("10")), mirvola::text_of(table(), "en", "conversion_error"));
   EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(TlsCurrency, TrustedRateServiceIsUsed) {
   TlsLoopbackServer server(rate_service);
   ScopedTrustedCertificate trust(server.certificate_pem());
-  Mirvola window(
-      mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::ServiceEndpoints{server.base_url(), mirvola::test_support::refusing_url()});
 
   EXPECT_EQ(window.curr_list, (QStringList{"RUB - Russian Ruble", "USD - US Dollar"}));
   EXPECT_EQ(convert(window, QStringLiteral("10")), "Result: 915.0 RUB");

@@ -16,6 +16,7 @@
 #include "support/qt_printing.h"
 #include "support/window_support.h"
 
+
 namespace {
 
 using mirvola::test_support::finish_rebuild;
@@ -100,8 +101,8 @@ struct Row {
 // A failing row names itself and what was typed and chosen.
 void PrintTo(const Row &row, std::ostream *out) {
   if (*row.name) *out << row.name << ": ";
-  *out << row.converter << ' ' << row.value << ' ' << row.from << " to " << row.to << " shows "
-       << row.shown;
+  *out << row.converter << ' ' << row.value << ' ' << row.from << " to "
+       << row.to << " shows " << row.shown;
 }
 
 // Converts on the row's tab and compares the result label.
