@@ -233,6 +233,22 @@ void name_controls(Mirvola &window) {
   }
 }
 
+QuietBuild::QuietBuild()
+    : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent *) {})) {}
+
+QuietBuild::~QuietBuild() { QAccessible::installUpdateHandler(previous_); }
+
+void screen_replaced(QWidget *old_screen, QWidget *new_screen) {
+  if (old_screen) {
+    QAccessibleEvent gone(old_screen, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&gone);
+  }
+  if (new_screen->isVisible()) {
+    QAccessibleEvent came(new_screen, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&came);
+  }
+}
+
 void announce(QWidget *output, const QString &spoken) {
   QWidget *window = output->window();
   Announcer *announcer = nullptr;
@@ -241,6 +257,10 @@ void announce(QWidget *output, const QString &spoken) {
   }
   if (!announcer) announcer = new Announcer(window);
   announcer->message = spoken;
+  // Screen readers keep a name they were told once; without this they would
+  // speak the first result again for every later one.
+  QAccessibleEvent renamed(announcer, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
   QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

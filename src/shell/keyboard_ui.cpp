@@ -1,5 +1,6 @@
 #include "shell/keyboard_ui.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,6 +12,10 @@
 namespace mirvola {
 
 void TabList::keyPressEvent(QKeyEvent *event) {
+  if (event->modifiers() & ~Qt::KeypadModifier) {
+    QTabBar::keyPressEvent(event);
+    return;
+  }
   const int last = count() - 1;
   int to = -1;
   switch (event->key()) {
@@ -51,6 +56,10 @@ namespace {
 void switch_tool(QTabWidget *tabs, int step) {
   const int count = tabs->count();
   if (count == 0) return;
+  // Focus leaves first: a focused control on the page that hides would
+  // otherwise pass focus on down the window, and a screen reader would
+  // announce that stop too.
+  if (QWidget *focused = QApplication::focusWidget()) focused->clearFocus();
   tabs->setCurrentIndex((tabs->currentIndex() + step + count) % count);
   QWidget *page = tabs->currentWidget();
   if (auto *scroll = qobject_cast<QScrollArea *>(page); scroll && scroll->widget()) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
@@ -164,9 +165,11 @@ void load_qt_texts(QWidget *window, const QString &language) {
 void Mirvola::rebuild_ui() {
   load_qt_texts(this, current_lang);
 
-  // The new screen is built apart from the window and replaces the old one in
-  // one step: a screen reader then hears one change instead of hundreds of
-  // single widgets coming and going, and speaks promptly after a switch.
+  // The new screen is built apart from the window, silently, and replaces the
+  // old one in one step: a screen reader then hears one change instead of
+  // hundreds of single widgets coming and going (about 470 events at each
+  // switch), and speaks promptly after a switch.
+  std::optional<mirvola::QuietBuild> quiet(std::in_place);
   auto *screen = new QWidget;
   screen->setObjectName(QStringLiteral("screen"));
   // The window sets no minimum size: when it is made smaller than the tabs'
@@ -239,16 +242,28 @@ void Mirvola::rebuild_ui() {
   // The language switcher may be running the signal that led here, so the old
   // screen leaves the window now and is deleted once control is back in the
   // event loop. The new screen is complete before any further input is handled.
-  if (QWidget *old_screen = takeCentralWidget()) {
+  // The swap too is silent, then told as one change.
+  QWidget *old_screen = takeCentralWidget();
+  if (old_screen) {
     old_screen->hide();
     old_screen->deleteLater();
   }
   setCentralWidget(screen);
+  screen->show();  // now, not from the event loop after the silence has ended
+  quiet.reset();
+  mirvola::screen_replaced(old_screen, screen);
 
-  build_currency();
-  // The currency tab's controls; the rest keep what they were given.
-  mirvola::name_controls(*this);
-  mirvola::press_buttons_on_enter(tab_page(QStringLiteral("currency")));
+  {
+    // At a switch the currency tab is built hidden behind the open one, so it
+    // is built silently too; the first build stays audible, since the window
+    // shows itself during its wait.
+    std::optional<mirvola::QuietBuild> hidden_tab;
+    if (isVisible()) hidden_tab.emplace();
+    build_currency();
+    // The currency tab's controls; the rest keep what they were given.
+    mirvola::name_controls(*this);
+    mirvola::press_buttons_on_enter(tab_page(QStringLiteral("currency")));
+  }
 }
 
 void Mirvola::change_language(const QString &display_name) {
