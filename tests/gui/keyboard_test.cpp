@@ -135,6 +135,16 @@ TEST_F(TranslatorKeys, CtrlEnterTranslatesAndPlainEnterStartsANewLine) {
   EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
 }
 
+TEST_F(TranslatorKeys, EnterOnTheFocusedTranslateButtonTranslates) {
+  QTest::keyClicks(window.trans_input, QStringLiteral("hello"));
+  auto *translate = window.findChild<QPushButton *>(QStringLiteral("translate_button"));
+  ASSERT_TRUE(translate);
+  translate->setFocus();
+  QTest::keyClick(translate, Qt::Key_Return);
+  EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(TranslatorKeys, TabAndShiftTabMoveOutOfTheTextBoxes) {
   QTest::keyClicks(window.trans_input, QStringLiteral("hi"));
   QTest::keyClick(window.trans_input, Qt::Key_Tab);
