@@ -337,8 +337,7 @@ void Mirvola::build_calculator() {
 }
 
 void Mirvola::calc_button(const QString &value) {
-  const mirvola::KeyEffect effect =
-      mirvola::press_key(current, value, text(QStringLiteral("error")));
+  const mirvola::KeyEffect effect = mirvola::press_key(current, value, text(QStringLiteral("error")));
   current = effect.buffer;
   if (effect.history_line) {
     history_lines.append(*effect.history_line);
