@@ -329,6 +329,29 @@ TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
   EXPECT_FALSE(tabs->child(1)->state().selected);
 }
 
+// In a window too short for the list its scroll buttons show, and follow the
+// ten tools in the list, named.
+TEST(Keyboard, TheTabListCountsItsScrollButtonsOnlyWhileTheyShow) {
+  Mirvola window(offline());
+  show_active(window);
+  QTabBar *list = window.tabview->tabBar();
+  QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(tabs->childCount(), 10);
+  window.resize(1000, 200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == 12; }))
+      << "no scroll buttons in a window 200 pixels high";
+  for (int i = 10; i < 12; ++i) {
+    QAccessibleInterface *button = tabs->child(i);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_FALSE(button->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(tabs->indexOfChild(button), i);
+  }
+  EXPECT_EQ(tabs->child(10)->text(QAccessible::Name), "Scroll up");
+  window.resize(1000, 750);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == 10; }));
+}
+
 // From the tab list, Tab goes straight into the open tool's controls: no
 // scroll area or page takes focus on the way, in any tab.
 TEST(Keyboard, TabFromTheListEntersEachToolAtAControl) {
