@@ -62,8 +62,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# The interface asks for these families by name; Chinese needs a CJK font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core | fonts-liberation2, fonts-noto-cjk")
+# The interface asks for these families by name; Chinese needs a CJK font;
+# Qt's own texts (context menus) follow the interface language with its translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core | fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n")
 find_program(MIRVOLA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(MIRVOLA_DPKG_SHLIBDEPS)
   # Exact runtime dependencies, versions included, from the linked libraries.

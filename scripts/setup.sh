@@ -13,11 +13,13 @@ what=${1:-all}
 
 # To build and start the program. ca-certificates: the services are reached
 # over verified HTTPS. The fonts stand in for the families the interface asks
-# for; Chinese needs a CJK font.
+# for; Chinese needs a CJK font. Qt's translations give its own texts (context
+# menus) in the interface language.
 APP_PACKAGES=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libgmp-dev
   ca-certificates fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
+  qt6-translations-l10n
 )
 # Tests and benchmarks; the packaging checks (file: CPack reads the program's
 # shared-library dependencies with it); the fuzz build.

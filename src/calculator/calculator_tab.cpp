@@ -1,9 +1,12 @@
-// The calculator tab: display, history and the 19-key keypad, and the one
-// action behind every key.
+// The calculator tab: display, history and the 19-key keypad, the one action
+// behind every key, and the keyboard's way to the same keys.
 
+#include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +19,7 @@
 #include <limits>
 #include <string_view>
 
+#include "calculator/calculator_keys.h"
 #include "calculator/calculator_session.h"
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
@@ -115,6 +119,14 @@ class KeyButton : public QPushButton {
     painter.drawRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
     painter.setPen(Qt::white);
     draw_caption(painter);
+    // Keys take focus from the keyboard only; a light ring inside the edge
+    // shows which one Space presses, on every fill colour.
+    if (hasFocus()) {
+      painter.setPen(QPen(kFocusRing, 3));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), kCornerRadius - 1,
+                              kCornerRadius - 1);
+    }
   }
 
   virtual void draw_caption(QPainter &painter) {
@@ -124,6 +136,7 @@ class KeyButton : public QPushButton {
 
  private:
   static constexpr qreal kCornerRadius = 12;
+  static constexpr QColor kFocusRing{0xe8, 0xf1, 0xff};
   QColor fill_;
   QColor hover_;
 };
@@ -151,6 +164,105 @@ class BackspaceKey : public KeyButton {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arrow);
   }
+};
+
+// The key of the keypad that covers the cell at `row`, `column`, if any.
+const KeyEntry *key_at(int row, int column) {
+  for (const KeyEntry &key : kKeys) {
+    const int span = key.key_class == KeyClass::Equals ? 2 : 1;
+    if (key.row == row && column >= key.column && column < key.column + span) return &key;
+  }
+  return nullptr;
+}
+
+// Where a navigation key moves from `from` on the keypad; `from` itself at an
+// edge (the arrows do not wrap) and for any other key.
+const KeyEntry *keypad_move(const KeyEntry &from, int key, Qt::KeyboardModifiers modifiers) {
+  const int span = from.key_class == KeyClass::Equals ? 2 : 1;
+  const bool whole_keypad = modifiers & Qt::ControlModifier;
+  const KeyEntry *to = nullptr;
+  switch (key) {
+    case Qt::Key_Left:
+      to = key_at(from.row, from.column - 1);
+      break;
+    case Qt::Key_Right:
+      to = key_at(from.row, from.column + span);
+      break;
+    case Qt::Key_Up:
+      to = key_at(from.row - 1, from.column);
+      break;
+    case Qt::Key_Down:
+      to = key_at(from.row + 1, from.column);
+      break;
+    case Qt::Key_Home:
+      to = whole_keypad ? &kKeys[0] : key_at(from.row, 0);
+      break;
+    case Qt::Key_End:
+      to = whole_keypad ? &kKeys[std::size(kKeys) - 1] : key_at(from.row, kKeypadColumns - 1);
+      break;
+    default:
+      break;
+  }
+  return to ? to : &from;
+}
+
+bool is_navigation(int key) {
+  return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+         key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+// Typed keys anywhere in the calculator tab (keypad, display, history) press
+// the calculator's keys; inside the keypad the arrows move between keys. The
+// keypad is one Tab stop: only the key that last had focus is in the Tab chain.
+class CalculatorKeyboard : public QObject {
+ public:
+  CalculatorKeyboard(Mirvola *window, QList<QPushButton *> keys, QObject *parent)
+      : QObject(parent), window_(window), keys_(std::move(keys)) {
+    window_->calc_display->installEventFilter(this);
+    window_->history_text->installEventFilter(this);
+    for (QPushButton *key : keys_) key->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->matches(QKeySequence::Copy)) return copy(watched);
+    const qsizetype on_key = keys_.indexOf(qobject_cast<QPushButton *>(watched));
+    if (on_key >= 0 && is_navigation(key->key())) {
+      move_focus(on_key, *keypad_move(kKeys[on_key], key->key(), key->modifiers()));
+      return true;
+    }
+    const std::optional<QString> pressed =
+        mirvola::calculator_key(key->key(), key->modifiers(), key->text());
+    if (!pressed) return false;
+    window_->calc_button(*pressed);
+    return true;
+  }
+
+ private:
+  // Ctrl+C copies what is selected in the history, else the display's
+  // selection, else the whole display.
+  bool copy(QObject *watched) {
+    if (watched == window_->history_text && window_->history_text->textCursor().hasSelection()) {
+      return false;
+    }
+    QLineEdit *display = window_->calc_display;
+    QGuiApplication::clipboard()->setText(display->hasSelectedText() ? display->selectedText()
+                                                                     : display->text());
+    return true;
+  }
+
+  void move_focus(qsizetype from, const KeyEntry &to) {
+    QPushButton *target = keys_[&to - kKeys];
+    if (target == keys_[from]) return;
+    target->setFocusPolicy(Qt::TabFocus);
+    target->setFocus(Qt::OtherFocusReason);
+    keys_[from]->setFocusPolicy(Qt::NoFocus);
+  }
+
+  Mirvola *window_;
+  QList<QPushButton *> keys_;  // in the order of kKeys
 };
 
 void clear_page(QWidget *page) {
@@ -184,6 +296,8 @@ void Mirvola::build_calculator() {
   calc_display->setMaxLength(std::numeric_limits<int>::max());
   place(grid, calc_display, 0, 0, 1, {25, 10, 25, 10});
   calc_display->setReadOnly(true);
+  // What the buffer kept across a rebuild is shown at once, not only after the next key.
+  calc_display->setText(mirvola::display_text(current));
 
   // Read-only rather than disabled, so the history still scrolls under the
   // wheel and its text keeps its normal colour.
@@ -199,6 +313,8 @@ void Mirvola::build_calculator() {
   for (const QString &line : history_lines) history += line + u'\n';
   history_text->setPlainText(history);  // leaves the view at its first lines
   history_text->setReadOnly(true);
+  // A caret and keyboard selection, so a screen reader can walk it line by line.
+  history_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto *keypad = new QFrame(page);
   keypad->setObjectName(QStringLiteral("calc_keypad"));
@@ -221,6 +337,7 @@ void Mirvola::build_calculator() {
     keys->setColumnMinimumWidth(column, kKeyMinimumWidth + 2 * kKeyMargin);
   }
 
+  QList<QPushButton *> buttons;
   for (const KeyEntry &key : kKeys) {
     const QString caption = QString::fromUtf16(key.caption);
     const KeyColours colours = colours_of(key.key_class);
@@ -231,13 +348,16 @@ void Mirvola::build_calculator() {
     button->setFont(font_calc_btn);
     // Equal stretch and ignored size hints keep every key the same size, whatever its caption.
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    // Only clicks drive the calculator: a focused key must not answer the space bar.
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves focus where it was; the keyboard reaches the keypad
+    // through its one Tab stop, the first key until the arrows move on.
+    button->setFocusPolicy(buttons.isEmpty() ? Qt::TabFocus : Qt::NoFocus);
     const int span = key.key_class == KeyClass::Equals ? 2 : 1;
     place(keys, button, key.row, key.column, span,
           {kKeyMargin, kKeyMargin, kKeyMargin, kKeyMargin});
     connect(button, &QPushButton::clicked, this, [this, caption] { calc_button(caption); });
+    buttons << button;
   }
+  new CalculatorKeyboard(this, buttons, page);
 }
 
 void Mirvola::calc_button(const QString &value) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class Mirvola;
+class QAccessibleEvent;
 class QString;
 
 namespace mirvola {
@@ -24,6 +25,26 @@ class TabPage : public QWidget {
 // box and each tab's page (after its tab); links the language caption to the
 // language box. Run at the end of every screen build.
 void name_controls(Mirvola &window);
+
+// While it lives, nothing is sent to screen readers. For a screen built apart
+// from the window: none of its widgets can be reached yet, and the hundreds of
+// events their set-up makes would flood a screen reader for seconds after a
+// language switch. Once the screen is in the window, it is reached as a whole.
+class QuietBuild {
+ public:
+  QuietBuild();
+  ~QuietBuild();
+  QuietBuild(const QuietBuild &) = delete;
+  QuietBuild &operator=(const QuietBuild &) = delete;
+
+ private:
+  void (*previous_)(QAccessibleEvent *);
+};
+
+// Tells screen readers, in one event each, that `old_screen` (if any) went
+// and `new_screen` came, after a silent swap: what the new one holds is found
+// by walking it, not told widget by widget.
+void screen_replaced(QWidget *old_screen, QWidget *new_screen);
 
 // Has a screen reader speak `spoken`, the text an action just wrote into
 // `output`, without moving focus. Qt 6.4 has no announcement call; a

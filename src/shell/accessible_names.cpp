@@ -6,7 +6,7 @@ namespace mirvola {
 
 namespace {
 
-constexpr int kKeyCount = 12;
+constexpr int kKeyCount = 14;
 
 // In the order of accessible_name_keys().
 struct SpokenNames {
@@ -19,30 +19,38 @@ struct SpokenNames {
 const std::array<SpokenNames, 6> kSpokenNames{{
     {"en",
      {"clear", "backspace", "percent", "divide", "multiply", "minus", "plus", "point", "equals",
-      "Calculator display", "Calculation history", "Translation"}},
+      "Calculator display", "Calculation history", "Translation", "Scroll up", "Scroll down"}},
     {"ru",
      {"очистить", "стереть", "процент", "разделить", "умножить", "минус", "плюс", "точка", "равно",
-      "Табло калькулятора", "История вычислений", "Перевод"}},
+      "Табло калькулятора", "История вычислений", "Перевод", "Прокрутить вверх",
+      "Прокрутить вниз"}},
     {"zh",
      {"清除", "退格", "百分比", "除以", "乘以", "减", "加", "小数点", "等于", "计算器显示屏",
-      "计算历史", "译文"}},
+      "计算历史", "译文", "向上滚动", "向下滚动"}},
     {"de",
      {"löschen", "Rücktaste", "Prozent", "geteilt durch", "mal", "minus", "plus", "Punkt", "gleich",
-      "Rechneranzeige", "Rechenverlauf", "Übersetzung"}},
+      "Rechneranzeige", "Rechenverlauf", "Übersetzung", "Nach oben blättern",
+      "Nach unten blättern"}},
     {"fr",
      {"effacer", "retour arrière", "pourcentage", "diviser", "multiplier", "moins", "plus", "point",
-      "égal", "Affichage de la calculatrice", "Historique des calculs", "Traduction"}},
+      "égal", "Affichage de la calculatrice", "Historique des calculs", "Traduction",
+      "Défiler vers le haut", "Défiler vers le bas"}},
     {"uk",
      {"очистити", "стерти", "відсоток", "поділити", "помножити", "мінус", "плюс", "крапка",
-      "дорівнює", "Табло калькулятора", "Історія обчислень", "Переклад"}},
+      "дорівнює", "Табло калькулятора", "Історія обчислень", "Переклад", "Прокрутити вгору",
+      "Прокрутити вниз"}},
 }};
 
 }  // namespace
 
 const QStringList &accessible_name_keys() {
-  static const QStringList keys{"clear",    "backspace",    "percent",      "divide",
-                                "multiply", "minus",        "plus",         "point",
-                                "equals",   "calc_display", "history_text", "trans_output"};
+  static const QStringList keys{"clear", "backspace", "percent", "divide", "multiply", "minus",
+                                "plus", "point", "equals", "calc_display", "history_text",
+                                "trans_output",
+                                // the side tab list's scroll buttons, which Qt
+                                // names "Scroll Left" and "Right" though the
+                                // list runs down
+                                "ScrollLeftButton", "ScrollRightButton"};
   return keys;
 }
 

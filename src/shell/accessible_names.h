@@ -10,7 +10,8 @@
 namespace mirvola {
 
 // Every key of the table, in a fixed order: the calculator keys by their plain
-// name (their objectName is "calc_key_<name>"), then the boxes by objectName.
+// name (their objectName is "calc_key_<name>"), then the boxes and the tab
+// list's scroll buttons by objectName.
 const QStringList &accessible_name_keys();
 
 // The spoken name of `key` in `language` ("de", "divide" -> "geteilt durch");

@@ -1,21 +1,27 @@
 // Builds the whole screen: header, language bar and the ten tabs.
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/short_tab_names.h"
 
@@ -62,9 +68,9 @@ class LanguageSwitcher : public QComboBox {
 // name (kept as the tab's data), elided only as a last resort; the full name
 // stays the tab's text and becomes its tool tip. Rows get lower in short
 // windows so all ten stay in view.
-class SideTabBar : public QTabBar {
+class SideTabBar : public mirvola::TabList {
  public:
-  explicit SideTabBar(QWidget *parent = nullptr) : QTabBar(parent) {
+  explicit SideTabBar(QWidget *parent = nullptr) : TabList(parent) {
     setDrawBase(false);
     setExpanding(false);
     setElideMode(Qt::ElideNone);
@@ -256,6 +262,9 @@ QWidget *add_scrolling_page(QTabWidget *tabs, const QString &key, const QString 
   scroll->setObjectName(key + QStringLiteral("_scroll"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // Not a stop of its own: Tab and Ctrl+Tab go straight to the page's controls,
+  // and the area still scrolls to keep the focused one in view.
+  scroll->setFocusPolicy(Qt::NoFocus);
   // A named panel to a screen reader, so moving into it says which tool it is.
   auto *page = new mirvola::TabPage;
   page->setObjectName(key + QStringLiteral("_tab"));
@@ -266,17 +275,35 @@ QWidget *add_scrolling_page(QTabWidget *tabs, const QString &key, const QString 
   return page;
 }
 
+// Qt's own texts (context menus, the tab list's scroll buttons) follow the
+// interface language: its translation of Qt is loaded before the screen is
+// built. The translator lives with the window; English needs none.
+void load_qt_texts(QWidget *window, const QString &language) {
+  static const QString kName = QStringLiteral("qt_texts");
+  auto *texts = window->findChild<QTranslator *>(kName, Qt::FindDirectChildrenOnly);
+  if (texts && texts->property("language") == language) return;
+  if (!texts) {
+    texts = new QTranslator(window);
+    texts->setObjectName(kName);
+  }
+  QCoreApplication::removeTranslator(texts);
+  texts->setProperty("language", language);
+  if (texts->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(texts);
+  }
+}
+
 }  // namespace
 
 void Mirvola::rebuild_ui() {
-  // The language switcher may be running the signal that led here, so the old
-  // screen leaves the window now and is deleted once control is back in the
-  // event loop. The new screen is complete before any further input is handled.
-  if (QWidget *old_screen = takeCentralWidget()) {
-    old_screen->hide();
-    old_screen->deleteLater();
-  }
+  load_qt_texts(this, current_lang);
 
+  // The new screen is built apart from the window, silently, and replaces the
+  // old one in one step: a screen reader then hears one change instead of
+  // hundreds of single widgets coming and going (about 470 events at each
+  // switch), and speaks promptly after a switch.
+  std::optional<mirvola::QuietBuild> quiet(std::in_place);
   auto *screen = new Screen;
   screen->setObjectName(QStringLiteral("screen"));
   // The window sets no minimum size: when it is made smaller than the tabs'
@@ -342,15 +369,40 @@ void Mirvola::rebuild_ui() {
     tabview->tabBar()->setTabData(tabview->count() - 1, mirvola::short_tab_name(current_lang, key));
   }
 
-  setCentralWidget(screen);
-
   // The currency tab waits for the rate service, so it comes last: at start-up
   // the window shows during that wait with every other tab ready.
   for (const auto build : kTabBuilders) {
     if (build != &Mirvola::build_currency) (this->*build)();
   }
-  build_currency();
   mirvola::name_controls(*this);
+  mirvola::add_tool_shortcuts(*this, screen);
+  mirvola::press_buttons_on_enter(screen);
+
+  // The language switcher may be running the signal that led here, so the old
+  // screen leaves the window now and is deleted once control is back in the
+  // event loop. The new screen is complete before any further input is handled.
+  // The swap too is silent, then told as one change.
+  QWidget *old_screen = takeCentralWidget();
+  if (old_screen) {
+    old_screen->hide();
+    old_screen->deleteLater();
+  }
+  setCentralWidget(screen);
+  screen->show();  // now, not from the event loop after the silence has ended
+  quiet.reset();
+  mirvola::screen_replaced(old_screen, screen);
+
+  {
+    // At a switch the currency tab is built hidden behind the open one, so it
+    // is built silently too; the first build stays audible, since the window
+    // shows itself during its wait.
+    std::optional<mirvola::QuietBuild> hidden_tab;
+    if (isVisible()) hidden_tab.emplace();
+    build_currency();
+    // The currency tab's controls; the rest keep what they were given.
+    mirvola::name_controls(*this);
+    mirvola::press_buttons_on_enter(tab_page(QStringLiteral("currency")));
+  }
 }
 
 void Mirvola::change_language(const QString &display_name) {

@@ -7,13 +7,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <memory>
 
 #include "mirvola.h"
 #include "shell/accessible_names.h"
@@ -32,7 +37,8 @@ const QStringList kDisplayNames{"English", "Русский", "中文", "Deutsch"
 const QStringList kCodes{"en", "ru", "zh", "de", "fr", "uk"};
 
 void choose_language(Mirvola &window, const QString &name) {
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name)) << name.toStdString();
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name))
+      << name.toStdString();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -145,6 +151,61 @@ TEST(Accessibility, FocusReturnsToTheLanguageBoxAfterASwitch) {
       return QApplication::focusWidget() == window.lang_switcher;
     })) << name.toStdString();
     EXPECT_EQ(window.focusWidget(), window.lang_switcher);
+  }
+}
+
+// The texts of a field's context menu, as Qt builds it when it opens.
+QStringList context_menu_texts(QLineEdit *field) {
+  std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+  QStringList texts;
+  for (const QAction *action : menu->actions()) {
+    if (!action->isSeparator()) texts << action->text().remove(u'&').section(u'\t', 0, 0);
+  }
+  return texts;
+}
+
+// Qt's own texts follow the interface language: its translations are loaded
+// at every rebuild, and English needs none.
+TEST(Accessibility, QtsOwnTextsFollowTheInterfaceLanguage) {
+  const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFile::exists(translations + QStringLiteral("/qtbase_ru.qm"))) {
+    GTEST_SKIP() << "Qt's translations are not installed (Debian: qt6-translations-l10n) in "
+                 << translations.toStdString();
+  }
+  Mirvola window(offline());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QStringList english{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+  EXPECT_EQ(context_menu_texts(window.weight_amount), english);
+  const std::pair<QString, QStringList> menus[] = {
+      {"Русский",
+       {"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить", "Удалить",
+        "Выделить всё"}},
+      {"中文", {"撤消(U)", "重做(R)", "剪切(T)", "复制(C)", "粘贴(P)", "删除", "全选"}},
+      {"English", english},
+  };
+  for (const auto &[language, texts] : menus) {
+    choose_language(window, language);
+    EXPECT_EQ(context_menu_texts(window.weight_amount), texts) << language.toStdString();
+  }
+}
+
+// The tab list's scroll buttons, which show in a short window, are named in
+// the interface language and for the direction they scroll.
+TEST(Accessibility, TheTabListsScrollButtonsAreNamedInEachLanguage) {
+  Mirvola window(offline());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (qsizetype lang = 0; lang < kCodes.size(); ++lang) {
+    choose_language(window, kDisplayNames[lang]);
+    const QList<QToolButton *> buttons =
+        window.tabview->tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(buttons.size(), 2);
+    for (QToolButton *button : buttons) {
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                mirvola::accessible_name(kCodes[lang], button->objectName()))
+          << kCodes[lang].toStdString() << " " << button->objectName().toStdString();
+    }
   }
 }
 

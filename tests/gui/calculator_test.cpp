@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +15,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "calculator/calculator_session.h"
 #include "mirvola.h"
+#include "shell/accessibility_ui.h"
 #include "support/loopback_server.h"
 #include "support/window_support.h"
 
@@ -58,7 +61,8 @@ class Calculator : public testing::Test {
   void wait_for_size(QSize size) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
       return window->size() == size && window->centralWidget()->size() == size;
-    })) << "the window never reached " << size.width() << "x" << size.height();
+    })) << "the window never reached "
+        << size.width() << "x" << size.height();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QApplication::processEvents();
   }
@@ -100,18 +104,207 @@ TEST_F(Calculator, TheDisplayShowsTheBufferWithKeypadSignsAndWhole) {
   EXPECT_TRUE(display().startsWith(u"2×3÷4+1+1"_s));
 }
 
-TEST_F(Calculator, TypingOnTheKeyboardChangesNothing) {
+// Types `keys` into `target`, a character at a time; control characters stand
+// for the keys without text: "\r" Return, "\n" keypad Enter, "\b" Backspace,
+// "\x1b" Escape, "\x7f" Delete.
+void type(QWidget *target, const QString &keys) {
+  for (QChar typed : keys) {
+    switch (typed.unicode()) {
+      case u'\r':
+        QTest::keyClick(target, Qt::Key_Return);
+        break;
+      case u'\n':
+        QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+      case u'\b':
+        QTest::keyClick(target, Qt::Key_Backspace);
+        break;
+      case u'\x1b':
+        QTest::keyClick(target, Qt::Key_Escape);
+        break;
+      case u'\x7f':
+        QTest::keyClick(target, Qt::Key_Delete);
+        break;
+      default:
+        QTest::keyClick(target, typed.toLatin1());
+    }
+  }
+}
+
+// The text that the window's notification object last gave screen readers to
+// speak unasked.
+QString last_announcement(const Mirvola &window) {
+  for (QObject *child : window.children()) {
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child);
+    if (node && node->role() == QAccessible::Notification) return node->text(QAccessible::Name);
+  }
+  return {};
+}
+
+// Typed keys go through the same session as clicks: a typed sequence leaves
+// the buffer, the display, the history and what is spoken exactly as the
+// core session does for the keys it stands for, wherever focus is in the tab.
+TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
+  struct Case {
+    const char16_t *typed;
+    const char16_t *clicked;
+  };
+  const Case cases[] = {
+      {u"6*7\r", u"6×7="},
+      {u"2+4=", u"2+4="},
+      {u"1,5×2\n", u"1.5×2="},
+      {u"9/2÷3\r", u"9÷2÷3="},
+      {u"50%%", u"50%%"},
+      {u"12-\b+3\r", u"12-←+3="},
+      {u"5+\x1b"
+       u"2**10\r",
+       u"5+C2××10="},
+      {u"7\x7f"
+       u"8.\r",
+       u"7C8.="},
+      {u"\r", u"="},  // the error text, and no history line
+      {u"3//2=", u"3÷÷2="},
+  };
+  const std::pair<const char *, QWidget * Mirvola::*> kTargets[] = {
+      {"display", reinterpret_cast<QWidget * Mirvola::*>(&Mirvola::calc_display)},
+      {"history", reinterpret_cast<QWidget * Mirvola::*>(&Mirvola::history_text)},
+  };
+  for (const Case &c : cases) {
+    for (int where = 0; where < 3; ++where) {
+      SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + " in " +
+                   (where < 2 ? kTargets[where].first : "keypad"));
+      window->current.clear();
+      window->calc_display->clear();
+      QWidget *target = where < 2 ? window.get()->*kTargets[where].second : key(u'C');
+      const QStringList history_before = window->history_lines;
+      const QString box_before = history_box();
+
+      // The core session, key by key, from the same start.
+      QString buffer;
+      QStringList lines = history_before;
+      QString shown;
+      QString spoken = u"(nothing)"_s;
+      for (QChar caption : QString::fromUtf16(c.clicked)) {
+        const mirvola::KeyEffect effect = mirvola::press_key(buffer, caption, u"Error"_s);
+        buffer = effect.buffer;
+        if (effect.history_line) lines << *effect.history_line;
+        shown = effect.shown;
+        if (caption == u'=') spoken = effect.shown;
+      }
+
+      mirvola::announce(window->calc_display, u"(nothing)"_s);
+      type(target, QString::fromUtf16(c.typed));
+      EXPECT_EQ(window->current, buffer);
+      EXPECT_EQ(display(), shown);
+      EXPECT_EQ(window->history_lines, lines);
+      QString added;
+      for (qsizetype i = history_before.size(); i < lines.size(); ++i) added += lines[i] + u'\n';
+      EXPECT_EQ(history_box(), box_before + added);
+      EXPECT_EQ(last_announcement(*window), spoken);
+    }
+  }
+}
+
+TEST_F(Calculator, TypedKeysInOtherTabsLeaveTheCalculatorAlone) {
   press(u"12"_s);
-  window->calc_display->setFocus();
-  QTest::keyClicks(window->calc_display, u"3+4"_s);
-  QTest::keyClick(window->calc_display, Qt::Key_Backspace);
-  QTest::keyClick(window->calc_display, Qt::Key_Return);
+  window->tabview->setCurrentIndex(3);  // weight
+  window->weight_amount->setFocus();
+  type(window->weight_amount, u"3+4\b\r"_s);
+  EXPECT_EQ(window->weight_amount->text(), u"3+"_s);
   EXPECT_EQ(window->current, u"12"_s);
   EXPECT_EQ(display(), u"12"_s);
+}
+
+// The keypad is one Tab stop; the arrows move between its keys, Space presses
+// the focused one and Enter is always "=".
+TEST_F(Calculator, TheKeypadIsOneTabStopWalkedByTheArrows) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->history_text->setFocus();
+  QTest::keyClick(window->history_text, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), key(u'C')) << "Tab enters the keypad at its first key";
+
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QChar focused;
+  };
+  const Step steps[] = {
+      {Qt::Key_Left, {}, u'C'},  // edges do not wrap
+      {Qt::Key_Up, {}, u'C'},
+      {Qt::Key_Right, {}, u'←'},
+      {Qt::Key_Down, {}, u'8'},
+      {Qt::Key_End, {}, u'×'},
+      {Qt::Key_Right, {}, u'×'},
+      {Qt::Key_Down, {}, u'-'},
+      {Qt::Key_Down, {}, u'+'},
+      {Qt::Key_Down, {}, u'='},
+      {Qt::Key_Up, {}, u'3'},
+      {Qt::Key_Down, {}, u'='},
+      {Qt::Key_Left, {}, u'.'},
+      {Qt::Key_Home, {}, u'0'},
+      {Qt::Key_Home, Qt::ControlModifier, u'C'},
+      {Qt::Key_End, Qt::ControlModifier, u'='},
+      {Qt::Key_Up, {}, u'3'},
+  };
+  for (const Step &step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), key(step.focused))
+        << "after key " << std::hex << step.key << " expected "
+        << QString(step.focused).toStdString();
+  }
+  EXPECT_EQ(window->current, u""_s) << "moving presses nothing";
+
+  // One key of the nineteen is in the Tab chain: the one left last.
+  int in_chain = 0;
   for (auto *button :
        window->findChild<QFrame *>(u"calc_keypad"_s)->findChildren<QPushButton *>()) {
-    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->text().toStdString();
+    in_chain += (button->focusPolicy() & Qt::TabFocus) ? 1 : 0;
   }
+  EXPECT_EQ(in_chain, 1);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // "3"
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);     // "6"
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // "-"
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(display(), u"36-"_s);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(display(), u"32"_s) << "Enter is \"=\", not the focused \"-\"";
+  EXPECT_EQ(QApplication::focusWidget(), key(u'-'));
+
+  // Leaving and coming back lands on the key left last.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), window->history_text);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), key(u'-'));
+}
+
+// The history takes a caret: a screen reader walks it line by line, and a line
+// can be selected and copied; elsewhere Ctrl+C copies the display.
+TEST_F(Calculator, TheHistoryIsReadAndCopiedByKeyboard) {
+  press(u"2×3=C1÷4=C5-1="_s);
+  QPlainTextEdit *history = window->history_text;
+  history->setFocus();
+  QTest::keyClick(history, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(history->textCursor().blockNumber(), 0);
+  QTest::keyClick(history, Qt::Key_Down);
+  EXPECT_EQ(history->textCursor().blockNumber(), 1);
+  QTest::keyClick(history, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(history->textCursor().selectedText(), u"1÷4 = 0.25"_s);
+  QTest::keyClick(history, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1÷4 = 0.25"_s);
+  EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25\n5-1 = 4\n"_s) << "read-only still";
+
+  // Without a selection in the history, Ctrl+C copies the display.
+  QTest::keyClick(history, Qt::Key_Right);
+  QTest::keyClick(history, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"4"_s);
+  press(u"×3"_s);
+  QTest::keyClick(key(u'C'), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"4×3"_s);
+  EXPECT_EQ(window->current, u"4×3"_s) << "Ctrl+C is no \"C\"";
 }
 
 TEST_F(Calculator, BufferAndHistorySurviveLanguageSwitches) {
@@ -120,7 +313,7 @@ TEST_F(Calculator, BufferAndHistorySurviveLanguageSwitches) {
   ASSERT_EQ(window->history_lines, history);
 
   switch_language(u"Українська"_s);
-  EXPECT_EQ(display(), u""_s);
+  EXPECT_EQ(display(), u"12×3"_s) << "the rebuilt display shows the kept buffer";
   EXPECT_EQ(window->current, u"12×3"_s);
   EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25\n"_s);
   press(u"4"_s);
@@ -143,7 +336,7 @@ TEST_F(Calculator, AnErrorTextKeepsTheLanguageItWasWrittenIn) {
   press(u"="_s);
   EXPECT_EQ(display(), u"Fehler"_s);
   switch_language(u"English"_s);
-  EXPECT_EQ(display(), u""_s);
+  EXPECT_EQ(display(), u"Fehler"_s);
   press(u"5"_s);
   EXPECT_EQ(display(), u"Fehler5"_s);
   press(u"="_s);

@@ -1,17 +1,22 @@
 // Keyboard use of the window: Enter converts, Ctrl+Enter translates, Tab
-// leaves the translator's text boxes, and the language box switches only on a
-// choice from its open list.
+// leaves the translator's text boxes, the language box switches only on a
+// choice from its open list, Ctrl+Tab and the tab list's keys switch tools,
+// and no focus stop is empty.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -135,6 +140,16 @@ TEST_F(TranslatorKeys, CtrlEnterTranslatesAndPlainEnterStartsANewLine) {
   EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
 }
 
+TEST_F(TranslatorKeys, EnterOnTheFocusedTranslateButtonTranslates) {
+  QTest::keyClicks(window.trans_input, QStringLiteral("hello"));
+  auto *translate = window.findChild<QPushButton *>(QStringLiteral("translate_button"));
+  ASSERT_TRUE(translate);
+  translate->setFocus();
+  QTest::keyClick(translate, Qt::Key_Return);
+  EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(TranslatorKeys, TabAndShiftTabMoveOutOfTheTextBoxes) {
   QTest::keyClicks(window.trans_input, QStringLiteral("hi"));
   QTest::keyClick(window.trans_input, Qt::Key_Tab);
@@ -231,6 +246,148 @@ TEST_F(LanguageBox, ChoosingTheShownLanguageStillRebuilds) {
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_TRUE(rebuilt());
   EXPECT_EQ(window.current_lang, "en");
+}
+
+// The page of the open tab, inside its scroll area.
+QWidget *open_page(const Mirvola &window) {
+  auto *scroll = qobject_cast<QScrollArea *>(window.tabview->currentWidget());
+  return scroll ? scroll->widget() : window.tabview->currentWidget();
+}
+
+// The control that has focus, named for a failing check.
+std::string focused() {
+  QWidget *widget = QApplication::focusWidget();
+  return widget ? widget->metaObject()->className() + std::string(" ") +
+                      widget->objectName().toStdString()
+                : "nothing";
+}
+
+TEST(Keyboard, CtrlTabSwitchesToolsFromAnywhereAndFocusesTheFirstControl) {
+  Mirvola window(offline());
+  show_active(window);
+  window.lang_switcher->setFocus();
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *tab;
+    const char *first;  // objectName of the control that takes focus
+  };
+  const Step steps[] = {
+      {Qt::Key_Tab, Qt::ControlModifier, "currency", "amount_entry"},
+      {Qt::Key_Tab, Qt::ControlModifier, "data_size", "size_amount"},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "currency", "amount_entry"},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "calculator", "calc_display"},
+      {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "translator",
+       "trans_input"},  // round the end
+      {Qt::Key_Tab, Qt::ControlModifier, "calculator", "calc_display"},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.tab);
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    EXPECT_EQ(window.tab_keys.value(window.tabview->currentIndex()), step.tab);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), step.first) << focused();
+  }
+  // Typing then goes into the control that has focus.
+  QTest::keyClick(window.lang_switcher, Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
+  EXPECT_EQ(window.amount_entry->text(), "42");
+}
+
+TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
+  Mirvola window(offline());
+  show_active(window);
+  QTabBar *list = window.tabview->tabBar();
+  list->setFocus();
+  struct Step {
+    Qt::Key key;
+    int index;
+  };
+  for (const Step &step : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1},
+                           Step{Qt::Key_End, 9}, Step{Qt::Key_Down, 9}, Step{Qt::Key_Left, 8},
+                           Step{Qt::Key_Home, 0}, Step{Qt::Key_Up, 0}, Step{Qt::Key_Right, 1}}) {
+    QTest::keyClick(list, step.key);
+    EXPECT_EQ(window.tabview->currentIndex(), step.index) << "key " << std::hex << step.key;
+  }
+  EXPECT_TRUE(list->hasFocus());
+
+  // Ten tools, the current one selected and focused, the others selectable.
+  QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(tabs->role(), QAccessible::PageTabList);
+  ASSERT_EQ(tabs->childCount(), 10) << "the hidden scroll buttons are not counted";
+  for (int i = 0; i < 10; ++i) {
+    QAccessibleInterface *tab = tabs->child(i);
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->role(), QAccessible::PageTab);
+    EXPECT_EQ(tab->text(QAccessible::Name), window.tabview->tabText(i));
+    EXPECT_EQ(tabs->indexOfChild(tab), i);
+    EXPECT_EQ(tab->parent(), tabs);
+    EXPECT_TRUE(tab->state().selectable);
+    EXPECT_EQ(tab->state().selected, i == 1) << i;
+    EXPECT_EQ(tab->state().focused, i == 1) << i;
+  }
+  EXPECT_EQ(tabs->focusChild(), tabs->child(1));
+  // A screen reader's press selects the tab.
+  tabs->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(window.tabview->currentIndex(), 4);
+  EXPECT_TRUE(tabs->child(4)->state().selected);
+  EXPECT_FALSE(tabs->child(1)->state().selected);
+}
+
+// In a window too short for the list its scroll buttons show, and follow the
+// ten tools in the list, named.
+TEST(Keyboard, TheTabListCountsItsScrollButtonsOnlyWhileTheyShow) {
+  Mirvola window(offline());
+  show_active(window);
+  QTabBar *list = window.tabview->tabBar();
+  QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(tabs->childCount(), 10);
+  window.resize(1000, 200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == 12; }))
+      << "no scroll buttons in a window 200 pixels high";
+  for (int i = 10; i < 12; ++i) {
+    QAccessibleInterface *button = tabs->child(i);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_FALSE(button->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(tabs->indexOfChild(button), i);
+  }
+  EXPECT_EQ(tabs->child(10)->text(QAccessible::Name), "Scroll up");
+  window.resize(1000, 750);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == 10; }));
+}
+
+// From the tab list, Tab goes straight into the open tool's controls: no
+// scroll area or page takes focus on the way, in any tab.
+TEST(Keyboard, TabFromTheListEntersEachToolAtAControl) {
+  Mirvola window(offline());
+  show_active(window);
+  for (int tab = 0; tab < window.tabview->count(); ++tab) {
+    window.tabview->setCurrentIndex(tab);
+    window.tabview->tabBar()->setFocus();
+    QTest::keyClick(window.tabview->tabBar(), Qt::Key_Tab);
+    QWidget *now = QApplication::focusWidget();
+    ASSERT_TRUE(now) << "tab " << tab;
+    EXPECT_TRUE(open_page(window)->isAncestorOf(now)) << "tab " << tab << ": " << focused();
+    EXPECT_EQ(qobject_cast<QScrollArea *>(now), nullptr) << "tab " << tab;
+    EXPECT_NE(now, open_page(window)) << "tab " << tab;
+  }
+}
+
+TEST(Keyboard, EnterOnAFocusedConvertButtonConverts) {
+  Mirvola window(offline());
+  show_active(window);
+  open_tab(window, QStringLiteral("weight"));
+  window.weight_amount->setText(QStringLiteral("2500"));
+  auto *convert =
+      qobject_cast<QPushButton *>(window.weight_amount->parentWidget()->findChild<QPushButton *>());
+  ASSERT_TRUE(convert);
+  convert->setFocus();
+  QTest::keyClick(convert, Qt::Key_Return);
+  EXPECT_EQ(window.weight_result->text(), "Result: 2.5 t");
+  window.weight_amount->setText(QStringLiteral("1000"));
+  QTest::keyClick(convert, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(window.weight_result->text(), "Result: 1.0 t");
 }
 
 }  // namespace

@@ -39,6 +39,8 @@
 #include <thread>
 #include <vector>
 
+#include "calculator/calculator_keys.h"
+#include "calculator/calculator_session.h"
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "numbers/number_text.h"
@@ -475,13 +477,14 @@ QString shown_buffer(QString buffer) {
   return buffer.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
 }
 
-// Types `text` one key at a time, as a keyboard would send it: control
-// characters come with the key that makes them, other characters with the key
-// of their capital; a surrogate pair is one key, a lone surrogate one too.
-void type_keys(QWidget *widget, const QString &text) {
+// `text` as the keys a keyboard would send for it: control characters come
+// with the key that makes them, other characters with the key of their
+// capital; a surrogate pair is one key, a lone surrogate one too.
+std::vector<std::pair<Qt::Key, QString>> key_events(const QString &text) {
   static const std::map<char16_t, Qt::Key> kControlKeys{
       {u'\n', Qt::Key_Return},    {u'\r', Qt::Key_Return},   {u'\t', Qt::Key_Tab},
       {u'\b', Qt::Key_Backspace}, {u'\x1b', Qt::Key_Escape}, {u'\x7f', Qt::Key_Delete}};
+  std::vector<std::pair<Qt::Key, QString>> events;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const bool pair =
         i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
@@ -494,6 +497,14 @@ void type_keys(QWidget *widget, const QString &text) {
     } else if (code_point >= 0x20 && !typed[0].isSurrogate()) {
       key = static_cast<Qt::Key>(QChar::toUpper(code_point));
     }
+    events.emplace_back(key, typed);
+  }
+  return events;
+}
+
+// Types `text` one key at a time, as a keyboard would send it (key_events).
+void type_keys(QWidget *widget, const QString &text) {
+  for (const auto &[key, typed] : key_events(text)) {
     QTest::sendKeyEvent(QTest::Click, widget, key, typed, Qt::NoModifier);
   }
 }
@@ -769,7 +780,8 @@ class Monkey {
              window_.trans_input, window_.trans_output, window_.from_lang, window_.to_lang}) {
       fields.emplace_back(translator, field);
     }
-    // The display is read-only: typing into it must change nothing.
+    // The display is read-only: a paste changes nothing, typed keys press the
+    // calculator's keys.
     fields.emplace_back(QStringLiteral("calculator"), window_.calc_display);
 
     const auto &[tab_key, field] = fields[pick(random_, fields.size())];
@@ -783,6 +795,8 @@ class Monkey {
                           qobject_cast<QLineEdit *>(field) &&
                           !qobject_cast<QLineEdit *>(field)->isReadOnly();
     if (converts) touched_ = tab_key;
+    // A read-only field takes typed keys only (enter_text).
+    const bool calculates = field == window_.calc_display;
     if (auto *box = qobject_cast<QPlainTextEdit *>(field)) {
       enter_text(box, text, keyed);
     } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
@@ -792,6 +806,27 @@ class Monkey {
       enter_text(edit, text, keyed || edit->isReadOnly());
     }
     if (field == window_.trans_output) before_.output = window_.trans_output->toPlainText();
+    if (calculates) check_typed_calculation(text);
+  }
+
+  // Keys typed into the display (after the Delete that clears the field,
+  // which is "C" there) act as the calculator keys they stand for, through
+  // the same session as clicks.
+  void check_typed_calculation(const QString &text) {
+    touched_ = QStringLiteral("calculator");
+    QString buffer;
+    QStringList history = before_.history;
+    for (const auto &[key, typed] : key_events(text)) {
+      const auto caption = mirvola::calculator_key(key, Qt::NoModifier, typed);
+      if (!caption) continue;
+      const mirvola::KeyEffect effect = mirvola::press_key(buffer, *caption, this->text("error"));
+      buffer = effect.buffer;
+      if (effect.history_line) history << *effect.history_line;
+    }
+    if (history.size() > before_.history.size()) ++seen_["typed calculation"];
+    EXPECT_EQ(window_.current, buffer) << "typed " << printable_text(text);
+    EXPECT_EQ(window_.history_lines, history);
+    EXPECT_EQ(window_.calc_display->text(), shown_buffer(buffer));
   }
 
   void choose_from_a_box() {
@@ -989,7 +1024,8 @@ class Monkey {
     } else {
       EXPECT_EQ(window_.curr_list, fallback) << "after an unusable currency list";
     }
-    EXPECT_EQ(window_.calc_display->text(), "") << "the display starts empty";
+    EXPECT_EQ(window_.calc_display->text(), shown_buffer(window_.current))
+        << "the display shows the kept buffer";
     EXPECT_EQ(window_.trans_output->toPlainText(), "");
     for (const ConverterTab &tab : kConverterTabs) {
       EXPECT_EQ((window_.*tab.result)->text(), text("result") + u' ') << tab.tab_key;
