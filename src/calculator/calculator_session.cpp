@@ -48,18 +48,20 @@ KeyEffect press_key(const QString &buffer, const QString &key, const QString &er
   return effect;
 }
 
+QString keypad_text(const QString &buffer) {
+  QString signs = buffer;
+  signs.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
+  return signs;
+}
+
 QString display_text(const QString &buffer) {
+  if (buffer.size() <= kDisplayedCharacters) return keypad_text(buffer);
+  qsizetype from = buffer.size() - (kDisplayedCharacters - 1);
+  if (buffer[from].isLowSurrogate()) ++from;  // never half a character
   QString shown;
-  if (buffer.size() <= kDisplayedCharacters) {
-    shown = buffer;
-  } else {
-    qsizetype from = buffer.size() - (kDisplayedCharacters - 1);
-    if (buffer[from].isLowSurrogate()) ++from;  // never half a character
-    shown.reserve(kDisplayedCharacters);
-    shown.append(u'\u2026').append(QStringView(buffer).sliced(from));
-  }
-  shown.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
-  return shown;
+  shown.reserve(kDisplayedCharacters);
+  shown.append(u'\u2026').append(QStringView(buffer).sliced(from));
+  return keypad_text(shown);
 }
 
 }  // namespace mirvola

@@ -24,8 +24,12 @@ KeyEffect press_key(const QString &buffer, const QString &key, const QString &er
 // more than a line's width anyway.
 constexpr qsizetype kDisplayedCharacters = 2000;
 
-// The buffer as the display shows it: "*" as "×", "/" as "÷"; a longer buffer
-// than kDisplayedCharacters as "…" and its end.
+// The buffer in the keypad's signs, whole: "*" as "×", "/" as "÷". What
+// copying the display gives.
+QString keypad_text(const QString &buffer);
+
+// The buffer as the display shows it: its keypad_text, or for a buffer longer
+// than kDisplayedCharacters, "…" and the end of it.
 QString display_text(const QString &buffer);
 
 }  // namespace mirvola

@@ -242,14 +242,16 @@ class CalculatorKeyboard : public QObject {
 
  private:
   // Ctrl+C copies what is selected in the history, else the display's
-  // selection, else the whole display.
+  // selection, else the whole expression.
   bool copy(QObject *watched) {
     if (watched == window_->history_text && window_->history_text->textCursor().hasSelection()) {
       return false;
     }
+    // The whole expression, also where the display shows only its end.
     QLineEdit *display = window_->calc_display;
-    QGuiApplication::clipboard()->setText(display->hasSelectedText() ? display->selectedText()
-                                                                     : display->text());
+    QGuiApplication::clipboard()->setText(display->hasSelectedText()
+                                              ? display->selectedText()
+                                              : mirvola::keypad_text(window_->current));
     return true;
   }
 

@@ -97,11 +97,20 @@ TEST_F(Calculator, EveryKeyIsWiredToItsEffect) {
   EXPECT_EQ(window->history_lines.size(), 2);
 }
 
-TEST_F(Calculator, TheDisplayShowsTheBufferWithKeypadSignsAndWhole) {
+TEST_F(Calculator, TheDisplayShowsTheBufferWithKeypadSignsAndTheEndOfALongOne) {
+  window->current = u"2*3/4"_s;
+  press(u"+"_s);
+  EXPECT_EQ(display(), u"2×3÷4+"_s);
+
   window->current = u"2*3/4"_s + u"+1"_s.repeated(20'000);
-  press(u"1"_s);
-  EXPECT_EQ(display().size(), window->current.size());
-  EXPECT_TRUE(display().startsWith(u"2×3÷4+1+1"_s));
+  press(u"×"_s);
+  EXPECT_EQ(display().size(), mirvola::kDisplayedCharacters);
+  EXPECT_TRUE(display().startsWith(u"…"_s));
+  EXPECT_TRUE(display().endsWith(u"+1×"_s));
+  // Copying it gives the whole expression.
+  window->calc_display->setFocus();
+  QTest::keyClick(window->calc_display, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"2×3÷4"_s + u"+1"_s.repeated(20'000) + u"×"_s);
 }
 
 // Types `keys` into `target`, a character at a time; control characters stand
