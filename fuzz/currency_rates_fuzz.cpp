@@ -1,12 +1,26 @@
-// Any rates body and any pair of codes: parse_rate never crashes. The input is
+// Any rates body and any pair of codes: parse_rate never crashes, and what it
+// gives is a finite rate above zero from the rates of the source. The input is
 // "<source>\n<target>\n<body>"; without two line breaks the whole input is the
 // body of the rates of "usd", asked for "rub".
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "converters/rate_protocol.h"
+
+namespace {
+
+[[noreturn]] void fail(const char *what) {
+  std::fprintf(stderr, "%s\n", what);
+  std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
@@ -23,6 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const std::optional<double> rate = mirvola::parse_rate(body, source, target);
   // A code read from a combo box always gives a path, whatever the rate was.
   (void)mirvola::currency_rates_path(source);
-  (void)rate;
+  if (rate) {
+    // Only a usable rate is one, and only a body with rates of the source has one.
+    if (!std::isfinite(*rate) || !(*rate > 0)) fail("a rate that is no rate");
+    if (!mirvola::has_rates_of(body, source)) fail("a rate outside the rates of the source");
+    // A finite amount never becomes an infinite result.
+    const std::optional<double> value = mirvola::converted_amount(1e6, *rate);
+    if (value && !std::isfinite(*value)) fail("an infinite result");
+  }
+  // The date is shown only when it is a calendar day.
+  const QString date = mirvola::rates_date(body);
+  if (!date.isEmpty() && (date.size() != 10 || !QDate::fromString(date, Qt::ISODate).isValid())) {
+    fail("a date that is no day");
+  }
   return 0;
 }
