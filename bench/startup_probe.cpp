@@ -10,16 +10,14 @@
 #include <QApplication>
 
 #include "first_frame.h"
-#include "mirvola.h"
-#include "shell/appearance_ui.h"
+#include "shell/run_ui.h"
 #include "support/closed_port.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   mirvola::bench::FirstFrameReporter first_frame(app.arguments());
   app.installEventFilter(&first_frame);
-  mirvola::set_appearance_mode(QStringLiteral("dark"));
-  mirvola::set_default_color_theme(QStringLiteral("blue"));
+  mirvola::set_up_application();
   mirvola::ServiceEndpoints endpoints;
   if (!app.arguments().contains(QStringLiteral("--real-services"))) {
     const QStringList urls = app.arguments().mid(1).filter(QStringLiteral("://"));
@@ -28,8 +26,5 @@ int main(int argc, char *argv[]) {
     endpoints = mirvola::ServiceEndpoints{
         .rate_service = service, .rate_mirror = service, .translation_service = service};
   }
-  Mirvola window(endpoints);
-  if (window.network().ended()) return 0;
-  window.show();
-  return app.exec();
+  return mirvola::run_until_closed(endpoints);
 }

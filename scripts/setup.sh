@@ -21,10 +21,11 @@ APP_PACKAGES=(
   ca-certificates fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   qt6-translations-l10n
 )
-# Tests and benchmarks; the packaging checks (file: CPack reads the program's
+# Tests and benchmarks (libxcb-damage0-dev: the start-up comparison watches
+# the X server); the packaging checks (file: CPack reads the program's
 # shared-library dependencies with it); the fuzz build.
 TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+  libgtest-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libxcb-damage0-dev
   desktop-file-utils appstream dpkg-dev libxml2-utils file
   clang libclang-rt-14-dev
 )

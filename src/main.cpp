@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "shell/appearance_ui.h"
 #include "shell/run_ui.h"
 
 namespace {
@@ -29,10 +28,7 @@ int main(int argc, char *argv[]) {
     return 1;
   }
   QApplication app(argc, argv);
-  // Lets Wayland compositors match the window to its installed desktop entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvola.Mirvola"));
-  mirvola::set_appearance_mode(QStringLiteral("dark"));
-  mirvola::set_default_color_theme(QStringLiteral("blue"));
+  mirvola::set_up_application();
 
   // On a slow network the window shows itself while its first build waits
   // for the currency list; closing it or quitting then ends the program.

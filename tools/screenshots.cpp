@@ -25,7 +25,7 @@
 #include <functional>
 
 #include "mirvola.h"
-#include "shell/appearance_ui.h"
+#include "shell/run_ui.h"
 #include "support/closed_port.h"
 
 namespace {
@@ -120,8 +120,7 @@ int main(int argc, char **argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(out.path());
-  mirvola::set_appearance_mode(QStringLiteral("dark"));
-  mirvola::set_default_color_theme(QStringLiteral("blue"));
+  mirvola::set_up_application();
 
   Mirvola window(
       mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),

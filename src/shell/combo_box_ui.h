@@ -5,10 +5,15 @@ class QWidget;
 
 namespace mirvola {
 
-// An editable combo box whose list is built when it first opens. Qt's
-// setEditable() builds the list (seven widgets) at once, and so does a font set
-// on the box itself: the box takes the font of `parent`, which should carry it
-// already. Eighteen boxes built that way cost a tenth of the start-up time.
+// An editable combo box whose list is built when it first opens, without a
+// completer. Qt's setEditable() builds the list (seven widgets) at once, and so
+// does a font set on the box itself: the box takes the font of `parent`, which
+// should carry it already. Eighteen boxes built that way cost a tenth of the
+// start-up time, and their completers another tenth.
 QComboBox *make_editable_combo_box(QWidget *parent);
+
+// Gives `box` Qt's usual completion (inline, any case), built when the box
+// first takes focus or a key.
+void complete_on_first_use(QComboBox *box);
 
 }  // namespace mirvola

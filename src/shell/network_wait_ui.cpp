@@ -57,13 +57,16 @@ NetworkWait::~NetworkWait() {
   if (depth_ > 0) qApp->removeEventFilter(this);
 }
 
-void NetworkWait::begin() {
-  if (depth_++ > 0) return;
-  qApp->installEventFilter(this);
-  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+void NetworkWait::begin(bool busy_cursor) {
+  if (depth_++ == 0) qApp->installEventFilter(this);
   // A window that nobody has shown yet is in its first build, at start-up:
   // show it now, so a slow service delays the currency list, not the window.
   if (!window_->testAttribute(Qt::WA_WState_ExplicitShowHide)) show_first_frame();
+  // After the first frame: the themed cursor's images cost the X server a
+  // few milliseconds that would otherwise come before the window maps.
+  if (busy_cursor && busy_depth_++ == 0) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  }
 }
 
 // Shows the window and returns once its first frame is painted, so that
@@ -81,13 +84,13 @@ void NetworkWait::show_first_frame() {
   QCoreApplication::processEvents();
 }
 
-void NetworkWait::end() {
-  if (--depth_ > 0) return;
+void NetworkWait::end(bool busy_cursor) {
+  const bool last = --depth_ == 0;
   // Input that reached the queue while the last reply came in was made during
   // the wait too: let the filter take it before it goes.
-  QCoreApplication::processEvents();
-  QGuiApplication::restoreOverrideCursor();
-  qApp->removeEventFilter(this);
+  if (last) QCoreApplication::processEvents();
+  if (busy_cursor && --busy_depth_ == 0) QGuiApplication::restoreOverrideCursor();
+  if (last) qApp->removeEventFilter(this);
 }
 
 bool NetworkWait::eventFilter(QObject *watched, QEvent *event) {
@@ -103,7 +106,7 @@ bool NetworkWait::eventFilter(QObject *watched, QEvent *event) {
 }
 
 NetworkWait::Scope::Scope(NetworkWait &wait, QWidget *busy) : wait_(wait), busy_(busy) {
-  wait_.begin();
+  wait_.begin(true);
   if (busy_ && busy_->isEnabled()) {
     had_focus_ = busy_->hasFocus();
     busy_->setEnabled(false);
@@ -117,7 +120,7 @@ NetworkWait::Scope::~Scope() {
     // Disabling moved the focus on; a key press should find the button again.
     if (had_focus_) busy_->setFocus(Qt::OtherFocusReason);
   }
-  wait_.end();
+  wait_.end(true);
 }
 
 }  // namespace mirvola

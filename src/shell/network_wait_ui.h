@@ -37,6 +37,21 @@ class NetworkWait : public QObject {
     bool had_focus_ = false;
   };
 
+  // The window's start-up: shows it and returns once its first frame is
+  // painted; until the object goes, input is discarded as during a request
+  // (without the busy cursor), so what the window builds after its first frame
+  // is complete before anything typed or clicked reaches it.
+  class FirstShow {
+   public:
+    explicit FirstShow(NetworkWait &wait) : wait_(wait) { wait_.begin(false); }
+    ~FirstShow() { wait_.end(false); }
+    FirstShow(const FirstShow &) = delete;
+    FirstShow &operator=(const FirstShow &) = delete;
+
+   private:
+    NetworkWait &wait_;
+  };
+
   // The one fetcher of the window's life; only use it inside a Scope.
   HttpsFetcher &fetcher() { return fetcher_; }
 
@@ -48,13 +63,14 @@ class NetworkWait : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void begin();
-  void end();
+  void begin(bool busy_cursor);
+  void end(bool busy_cursor);
   void show_first_frame();
 
   QWidget *window_;
   HttpsFetcher fetcher_;
   int depth_ = 0;
+  int busy_depth_ = 0;                 // the scopes among them that wait for a request
   QEventLoop *first_frame_ = nullptr;  // running while the first frame is awaited
 };
 

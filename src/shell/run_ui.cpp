@@ -4,7 +4,16 @@
 #include <QTimer>
 #include <memory>
 
+#include "shell/appearance_ui.h"
+
 namespace mirvola {
+
+void set_up_application() {
+  // Lets Wayland compositors match the window to its installed desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvola.Mirvola"));
+  set_appearance_mode(QStringLiteral("dark"));
+  set_default_color_theme(QStringLiteral("blue"));
+}
 
 int run_until_closed(ServiceEndpoints endpoints, ServiceDeadlines deadlines) {
   std::unique_ptr<Mirvola> window;

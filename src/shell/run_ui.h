@@ -7,6 +7,12 @@
 
 namespace mirvola {
 
+// Everything the program sets on the QApplication before its window exists:
+// the desktop entry's name, the dark appearance and the blue accent. Every
+// entry point calls it (program, start-up probe, screenshots, window tests),
+// so what is measured and tested is what users run.
+void set_up_application();
+
 // Needs a QApplication. Returns the event loop's exit status.
 int run_until_closed(ServiceEndpoints endpoints = {}, ServiceDeadlines deadlines = {});
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "mirvola.h"
@@ -298,6 +299,10 @@ void load_qt_texts(QWidget *window, const QString &language) {
 
 void Mirvola::rebuild_ui() {
   load_qt_texts(this, current_lang);
+  // At start-up only the tab in view is built before the window shows; the
+  // others follow right after its first frame, before any input is taken.
+  // A language switch rebuilds everything at once.
+  const bool first_build = !testAttribute(Qt::WA_WState_ExplicitShowHide);
 
   // The new screen is built apart from the window, silently, and replaces the
   // old one in one step: a screen reader then hears one change instead of
@@ -370,10 +375,18 @@ void Mirvola::rebuild_ui() {
   }
 
   // The currency tab waits for the rate service, so it comes last: at start-up
-  // the window shows during that wait with every other tab ready.
-  for (const auto build : kTabBuilders) {
-    if (build != &Mirvola::build_currency) (this->*build)();
-  }
+  // the window shows first, and the list is asked for with every other tab ready.
+  const int in_view = tabview->currentIndex();
+  const auto build_tabs = [&](bool shown_tab) {
+    for (int i = 0; i < int(std::size(kTabBuilders)); ++i) {
+      const auto build = kTabBuilders[i];
+      if (build == &Mirvola::build_currency || (first_build && (i == in_view) != shown_tab)) {
+        continue;
+      }
+      (this->*build)();
+    }
+  };
+  build_tabs(true);
   mirvola::name_controls(*this);
   mirvola::add_tool_shortcuts(*this, screen);
   mirvola::press_buttons_on_enter(screen);
@@ -392,12 +405,22 @@ void Mirvola::rebuild_ui() {
   quiet.reset();
   mirvola::screen_replaced(old_screen, screen);
 
+  std::optional<mirvola::NetworkWait::FirstShow> first_show;
+  if (first_build) {
+    first_show.emplace(network());
+    // Behind the tab in view, so silent like the screen at a switch.
+    mirvola::QuietBuild hidden_tabs;
+    build_tabs(false);
+    mirvola::name_controls(*this);
+    mirvola::press_buttons_on_enter(screen);
+  }
+
   {
     // At a switch the currency tab is built hidden behind the open one, so it
-    // is built silently too; the first build stays audible, since the window
-    // shows itself during its wait.
+    // is built silently too; the first build stays audible, as the window has
+    // just shown itself.
     std::optional<mirvola::QuietBuild> hidden_tab;
-    if (isVisible()) hidden_tab.emplace();
+    if (!first_build) hidden_tab.emplace();
     build_currency();
     // The currency tab's controls; the rest keep what they were given.
     mirvola::name_controls(*this);

@@ -54,6 +54,7 @@ QComboBox *make_language_box(const QStringList &names, const QString &shown, con
   const int listed = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (listed >= 0) box->setCurrentIndex(listed);
   box->setCurrentText(shown);
+  mirvola::complete_on_first_use(box);
   return box;
 }
 

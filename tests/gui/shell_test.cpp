@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
@@ -39,7 +42,17 @@ QStringList tab_texts(const QTabWidget *tabs) {
 // Chooses `name` from the switcher's open list, as a user does, so the
 // switcher's own signal triggers (and outlives) the rebuild.
 void choose_language(Mirvola &window, const QString &name) {
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name)) << name.toStdString();
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name))
+      << name.toStdString();
+}
+
+// Every tab's page holds its tool.
+bool every_tab_built(const Mirvola &window) {
+  for (const QString &key : window.tab_keys) {
+    const auto *page = window.tabview->findChild<QWidget *>(key + QStringLiteral("_tab"));
+    if (!page || page->findChildren<QWidget *>().isEmpty()) return false;
+  }
+  return window.tab_keys.size() == 10;
 }
 
 const QStringList kEnglishTabs{"Calculator",       "Currency Converter",    "Data Size Converter",
@@ -71,10 +84,70 @@ TEST(Shell, StartsInEnglish) {
   EXPECT_EQ(window.findChild<QWidget *>("tabview"), window.tabview);
 }
 
+// At start-up the window shows with the tab in view and builds the others
+// right after: no input reaches it before every tab is complete, and what was
+// clicked or typed meanwhile is dropped, not replayed.
+TEST(Shell, InputDuringStartUpIsDroppedAndNoneMeetsAnUnfinishedTab) {
+  class InputWatch : public QObject {
+   public:
+    int seen = 0;        // input that reached a Mirvola window's widgets
+    int unfinished = 0;  // of that, input while a tab was still empty
+
+   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+      const QEvent::Type type = event->type();
+      auto *widget = qobject_cast<QWidget *>(watched);
+      if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && widget) {
+        if (auto *window = qobject_cast<Mirvola *>(widget->window())) {
+          ++seen;
+          if (!every_tab_built(*window)) ++unfinished;
+        }
+      }
+      return false;
+    }
+  } watch;
+  // Installed first, so it sees only what the window's own filters let through.
+  qApp->installEventFilter(&watch);
+
+  // From the moment the window shows: a click on the key 7 and a key press 8,
+  // on every turn of whatever event loop runs.
+  int presses_sent = 0;
+  QTimer presses;
+  presses.setInterval(0);
+  presses.callOnTimeout([&] {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+      auto *window = qobject_cast<Mirvola *>(top);
+      if (!window || !window->isVisible()) continue;
+      if (auto *seven = window->findChild<QPushButton *>(QStringLiteral("calc_key_7"))) {
+        QTest::mouseClick(seven, Qt::LeftButton);
+      }
+      QTest::keyClick(window, Qt::Key_8);
+      ++presses_sent;
+    }
+  });
+  presses.start();
+  std::optional<Mirvola> window;
+  window.emplace(offline());
+  presses.stop();
+
+  EXPECT_GT(presses_sent, 0) << "the start-up ran no event loop after the window showed";
+  EXPECT_TRUE(every_tab_built(*window));
+  EXPECT_EQ(watch.unfinished, 0);
+  EXPECT_EQ(watch.seen, 0);
+  EXPECT_EQ(window->current, "");
+
+  // Once started, the same click is taken.
+  QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("calc_key_7")), Qt::LeftButton);
+  EXPECT_GT(watch.seen, 0);
+  EXPECT_EQ(window->current, "7");
+  qApp->removeEventFilter(&watch);
+}
+
 TEST(Shell, SwitchingToGermanRebuildsEverything) {
   Mirvola window(offline());
   QPointer<QTabWidget> old_tabs = window.tabview;
   choose_language(window, "Deutsch");
+  EXPECT_TRUE(every_tab_built(window)) << "a switch builds every tab at once";
   finish_rebuild();
   EXPECT_TRUE(old_tabs.isNull()) << "the old screen must be gone";
   EXPECT_EQ(window.current_lang, "de");

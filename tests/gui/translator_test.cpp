@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QUrlQuery>
 #include <algorithm>
 
@@ -108,6 +111,25 @@ TEST_F(TranslatorTab, StartsEmptyAtEnglishToRussianWithEveryLanguageOffered) {
   }
   EXPECT_EQ(caption_texts, (QStringList{"Text:", "From:", "To:"}));
   EXPECT_TRUE(server.requests().empty());  // the table is built in, not fetched
+}
+
+// The language boxes complete a typed name inline; their completer is built
+// at the first key, not with the window. No other box completes anything.
+TEST_F(TranslatorTab, LanguageBoxesCompleteATypedNameInline) {
+  for (QComboBox *box : window.findChildren<QComboBox *>()) {
+    if (box->isEditable()) EXPECT_EQ(box->completer(), nullptr) << box->objectName().toStdString();
+  }
+  window.tabview->setCurrentIndex(int(window.tab_keys.indexOf("translator")));
+  QApplication::setActiveWindow(&window);
+  QLineEdit *edit = window.from_lang->lineEdit();
+  edit->setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_NE(window.from_lang->completer(), nullptr);
+  edit->clear();
+  QTest::keyClicks(edit, "Germ");
+  EXPECT_EQ(edit->text(), "German");
+  EXPECT_EQ(edit->selectedText(), "an");
 }
 
 TEST_F(TranslatorTab, SendsTheTrimmedTextAndShowsTheJoinedTranslation) {

@@ -7,7 +7,7 @@
 #include <QHostAddress>
 #include <QNetworkProxyFactory>
 
-#include "shell/appearance_ui.h"
+#include "shell/run_ui.h"
 #include "support/closed_port.h"
 
 namespace {
@@ -35,8 +35,7 @@ int main(int argc, char **argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
-  mirvola::set_appearance_mode(QStringLiteral("dark"));
-  mirvola::set_default_color_theme(QStringLiteral("blue"));
+  mirvola::set_up_application();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
