@@ -7,7 +7,7 @@ bash scripts/setup.sh app
 program=${BUILD_DIR:-build}/mirvola
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-  echo "run.sh: Mirvola is built, but there is no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it on a desktop, or under Xvfb with: xvfb-run -a $program" >&2
+  echo "run.sh: Mirvola is built, but there is no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it on a desktop, or under Xvfb with: xvfb-run -a -s \"-screen 0 1280x1024x24\" $program" >&2
   exit 1
 fi
 if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then

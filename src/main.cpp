@@ -23,7 +23,7 @@ int main(int argc, char *argv[]) {
   if (!display_available()) {
     std::fputs(
         "mirvola: no graphical display found; run it under Xvfb with: "
-        "xvfb-run -a build/mirvola\n",
+        "xvfb-run -a -s \"-screen 0 1280x1024x24\" mirvola\n",
         stderr);
     return 1;
   }
