@@ -9,4 +9,23 @@ std::optional<std::size_t> language_index(const QString &code) {
   return std::nullopt;
 }
 
+namespace {
+QString text_of(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+}  // namespace
+
+QStringList interface_language_codes() {
+  QStringList codes;
+  for (const InterfaceLanguage &language : kInterfaceLanguages) codes << text_of(language.code);
+  return codes;
+}
+
+QStringList interface_language_names() {
+  QStringList names;
+  for (const InterfaceLanguage &language : kInterfaceLanguages)
+    names << text_of(language.display_name);
+  return names;
+}
+
 }  // namespace mirvola

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "mirvola.h"
+#include "shell/interface_languages.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
 
@@ -139,12 +140,13 @@ Form form_of(const Mirvola &window, const FormNames &names) {
   return form;
 }
 
-class EveryLanguage : public ::testing::TestWithParam<const char *> {
+class EveryLanguage : public ::testing::TestWithParam<mirvola::InterfaceLanguage> {
  protected:
   EveryLanguage() : window(offline()) {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.change_language(QString::fromUtf8(GetParam()));
+    const std::string_view name = GetParam().display_name;
+    window.change_language(QString::fromUtf8(name.data(), qsizetype(name.size())));
     settle_layout();
   }
   Mirvola window;
@@ -325,14 +327,11 @@ TEST_P(EveryLanguage, FromAndToBoxesLineUp) {
   }
 }
 
-std::string language_code(const ::testing::TestParamInfo<const char *> &info) {
-  static const char *const kCodes[] = {"en", "ru", "zh", "de", "fr", "uk"};
-  return kCodes[info.index];
+std::string language_code(const ::testing::TestParamInfo<mirvola::InterfaceLanguage> &info) {
+  return std::string(info.param.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, EveryLanguage,
-                         ::testing::Values("English", "Русский", "中文", "Deutsch", "Français",
-                                           "Українська"),
+INSTANTIATE_TEST_SUITE_P(Layout, EveryLanguage, ::testing::ValuesIn(mirvola::kInterfaceLanguages),
                          language_code);
 
 // Down to the smallest size, the content is cut off or scrolls; the window

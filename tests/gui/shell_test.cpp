@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "mirvola.h"
+#include "shell/interface_languages.h"
 #include "support/loopback_server.h"
 #include "support/window_support.h"
 
@@ -55,8 +56,7 @@ TEST(Shell, StartsInEnglish) {
   EXPECT_EQ(window.header->text(), "Mirvola");
   EXPECT_EQ(window.lang_label->text(), "Language");
   EXPECT_EQ(window.lang_switcher->currentText(), "English");
-  EXPECT_EQ(combo_items(window.lang_switcher),
-            QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
+  EXPECT_EQ(combo_items(window.lang_switcher), mirvola::interface_language_names());
   EXPECT_EQ(tab_texts(window.tabview), kEnglishTabs);
   EXPECT_EQ(window.tab_keys, QStringList({"calculator", "currency", "data_size", "weight", "length",
                                           "volume", "time", "temperature", "speed", "translator"}));
@@ -82,8 +82,7 @@ TEST(Shell, SwitchingToGermanRebuildsEverything) {
   EXPECT_EQ(window.header->text(), "Mirvola");
   EXPECT_EQ(window.lang_label->text(), "Sprache");
   EXPECT_EQ(window.lang_switcher->currentText(), "Deutsch");
-  EXPECT_EQ(combo_items(window.lang_switcher),
-            QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
+  EXPECT_EQ(combo_items(window.lang_switcher), mirvola::interface_language_names());
   EXPECT_EQ(tab_texts(window.tabview),
             QStringList({"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
                          "Längenumrechner", "Volumenumrechner", "Zeitumrechner",
@@ -115,7 +114,9 @@ TEST(Shell, UnknownLanguageNameChangesNothing) {
 
 TEST(Shell, TwentySwitchesLeaveOneScreen) {
   Mirvola window(offline());
-  const QStringList names{"Русский", "中文", "Deutsch", "Français", "Українська", "English"};
+  // Every language, English last.
+  QStringList names = mirvola::interface_language_names();
+  names.move(0, names.size() - 1);
   int widgets_after_first_round = -1;
   for (int i = 0; i < 20; ++i) {
     choose_language(window, names[i % names.size()]);
