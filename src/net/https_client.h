@@ -23,6 +23,15 @@ struct FetchRequest {
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };
 
+// HTTP status policy. The fetcher never judges a status: any reply that came
+// back whole is a reply, and each client judges it by what it needs.
+// - The rate service's client takes any reply whose body holds what was asked
+//   (the currency list, or rates named by the requested code:
+//   parse_currency_list, has_rates_of). Those bodies name what they answer, so
+//   an error page cannot pass for them, and a status adds nothing.
+// - The translation client takes only 200 (translation_in_reply): its reply
+//   shape is loose (any array of strings), so a refusal (429, 5xx) whose body
+//   happens to have that shape must not be shown as a translation.
 struct FetchReply {
   int http_status = 0;
   QByteArray body;

@@ -210,19 +210,19 @@ void Mirvola::do_translate() {
   const QString source_text = trans_input->toPlainText().trimmed();
   if (source_text.isEmpty()) return;
 
-  // The names are matched as typed apart from case: a stray space is no language.
-  const auto source = mirvola::language_code(lang_dict, from_lang->currentText().toLower());
-  const auto target = mirvola::language_code(lang_dict, to_lang->currentText().toLower());
+  const std::optional<mirvola::LanguagePair> languages =
+      mirvola::chosen_languages(lang_dict, from_lang->currentText(), to_lang->currentText());
 
   std::optional<QString> translation;
-  if (source && target) {
+  if (languages) {
     try {
       // One wait for the whole text, whatever the number of pieces; the button
       // that started it stays disabled meanwhile.
       mirvola::NetworkWait::Scope wait(
           network(), tab_page(QStringLiteral("translator"))
                          ->findChild<QPushButton *>(QStringLiteral("translate_button")));
-      translation = mirvola::TranslateClient(endpoints().translation_service, *source, *target)
+      translation = mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                                             languages->target)
                         .translate(source_text, network().fetcher(), deadlines().translation);
     } catch (const std::exception &) {
       translation.reset();
