@@ -16,6 +16,7 @@
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
 #include "shell/extra_texts.h"
+#include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
 
 namespace {
@@ -75,7 +76,7 @@ void Mirvola::build_currency() {
                                              .choices = curr_list,
                                              .initial_from = choices.from,
                                              .initial_to = choices.to,
-                                             .combo_width = 320,
+                                             .combo_width = mirvola::kChoiceBoxWidth,
                                              .caption_font = font_label,
                                              .field_font = font_main,
                                              .result_font = font_result,

@@ -15,11 +15,16 @@ class QEventLoop;
 
 namespace mirvola {
 
+// The one default wait for a request (or for all hosts of a mirrored one), and
+// how long a host may keep its answer back before the next is asked too.
+inline constexpr std::chrono::milliseconds kDefaultDeadline{std::chrono::seconds(10)};
+inline constexpr std::chrono::milliseconds kDefaultHeadStart{std::chrono::seconds(3)};
+
 struct FetchRequest {
   QUrl url;
   QByteArray post_body;     // empty: GET; otherwise POST with this body
   QByteArray content_type;  // for POST
-  std::chrono::milliseconds deadline{std::chrono::seconds(10)};  // the whole request
+  std::chrono::milliseconds deadline = kDefaultDeadline;  // the whole request
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };
 
@@ -42,8 +47,8 @@ struct MirroredFetch {
   std::vector<QUrl> urls;  // the preferred host first
   // How long one host may keep its answer back before the next is asked too.
   // A host that fails (refused, an unusable reply) hands over at once.
-  std::chrono::milliseconds head_start{std::chrono::seconds(3)};
-  std::chrono::milliseconds deadline{std::chrono::seconds(10)};  // all hosts together
+  std::chrono::milliseconds head_start = kDefaultHeadStart;
+  std::chrono::milliseconds deadline = kDefaultDeadline;  // all hosts together
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };
 
