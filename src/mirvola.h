@@ -55,9 +55,6 @@ class Mirvola : public QMainWindow {
   explicit Mirvola(mirvola::ServiceEndpoints endpoints = {},
                    mirvola::ServiceDeadlines deadlines = {});
 
-  // The current language's entry for one of the 16 table keys.
-  const mirvola::TextEntry &t(const QString &key) const;
-
   void rebuild_ui();
   void change_language(const QString &display_name);
 

@@ -352,9 +352,4 @@ std::optional<FetchReply> HttpsFetcher::fetch_first(const MirroredFetch &mirrors
   return race.run();
 }
 
-std::optional<FetchReply> fetch(const FetchRequest &request) {
-  HttpsFetcher fetcher;
-  return fetcher.fetch(request);
-}
-
 }  // namespace mirvola

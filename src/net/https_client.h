@@ -96,7 +96,4 @@ class HttpsFetcher {
   bool stopped_ = false;
 };
 
-// One request on a manager of its own.
-std::optional<FetchReply> fetch(const FetchRequest &request);
-
 }  // namespace mirvola
