@@ -44,7 +44,7 @@ struct UnitConverter {
   bool fixed_labels = false;  // the symbols are the labels, the same in every language
 
   // Built from `units`.
-  QStringList short_units;  // the unit a result ends with, by position
+  QStringList short_units = {};  // the unit a result ends with, by position
   qsizetype initial_from_position = 0;
   qsizetype initial_to_position = 0;
 };

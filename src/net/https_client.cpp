@@ -107,9 +107,9 @@ struct HttpsFetcher::Attempt {
   FetchRequest request;
   State state = State::NotStarted;
   int lookup_id = -1;
-  QList<QHostAddress> addresses;  // where its connection goes, when known
-  std::unique_ptr<QNetworkReply> reply;
-  QByteArray body;
+  QList<QHostAddress> addresses = {};  // where its connection goes, when known
+  std::unique_ptr<QNetworkReply> reply = {};
+  QByteArray body = {};
 };
 
 // Runs requests for one answer in a nested event loop, as described at

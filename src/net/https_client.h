@@ -22,8 +22,8 @@ inline constexpr std::chrono::milliseconds kDefaultHeadStart{std::chrono::second
 
 struct FetchRequest {
   QUrl url;
-  QByteArray post_body;     // empty: GET; otherwise POST with this body
-  QByteArray content_type;  // for POST
+  QByteArray post_body = {};     // empty: GET; otherwise POST with this body
+  QByteArray content_type = {};  // for POST
   std::chrono::milliseconds deadline = kDefaultDeadline;  // the whole request
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };

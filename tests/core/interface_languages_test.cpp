@@ -24,8 +24,9 @@ TEST(InterfaceLanguages, EveryLanguageHasEveryTextAndSpokenName) {
   for (const QString &code : interface_language_codes()) {
     SCOPED_TRACE(code.toStdString());
     for (const auto &[key, entry] : table.at(*language_index(code)).second) {
-      if (const QString *text = std::get_if<QString>(&entry))
+      if (const QString *text = std::get_if<QString>(&entry)) {
         EXPECT_FALSE(text->isEmpty()) << key.toStdString();
+      }
     }
     for (const QString &key : tab_keys()) {
       EXPECT_FALSE(tab_name(tab_names_of(table, code), key).isEmpty()) << key.toStdString();
@@ -37,7 +38,9 @@ TEST(InterfaceLanguages, EveryLanguageHasEveryTextAndSpokenName) {
       EXPECT_EQ(unit_labels_in(converter, code).size(), converter.short_units.size());
     const QString date_line = rates_date_line(code, "2026-09-29");
     EXPECT_TRUE(date_line.contains("2026-09-29"));
-    if (code != "en") EXPECT_NE(date_line, english_date_line) << "an English fallback";
+    if (code != "en") {
+      EXPECT_NE(date_line, english_date_line) << "an English fallback";
+    }
   }
 }
 

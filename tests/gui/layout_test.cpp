@@ -279,7 +279,9 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
     SCOPED_TRACE(size_text(size).toStdString());
     resize_and_settle(window, size);
     EXPECT_EQ(window.header->isVisible(), size.height() >= 600);
-    if (size.height() < 600) EXPECT_GE(window.tabview->height(), size.height() - 75);
+    if (size.height() < 600) {
+      EXPECT_GE(window.tabview->height(), size.height() - 75);
+    }
 
     const QStringList shown = bar->property("shown_names").toStringList();
     ASSERT_EQ(shown.size(), 10);
@@ -292,12 +294,13 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
       EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name));
       EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << name.toStdString();
     }
-    if (size == kStartSize)
+    if (size == kStartSize) {
       EXPECT_EQ(shown, [&] {
         QStringList whole;
         for (int i = 0; i < bar->count(); ++i) whole << bar->tabText(i);
         return whole;
       }()) << "names shortened at the start size";
+    }
     EXPECT_LE(bar->width(), window.tabview->width() / 3 + 1);
     for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
       EXPECT_FALSE(arrow->isVisible()) << "scroll arrows shown";

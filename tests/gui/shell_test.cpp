@@ -130,7 +130,9 @@ TEST(Shell, TwentySwitchesLeaveOneScreen) {
     if (i == names.size() - 1) widgets_after_first_round = widgets;
     if (i >= names.size()) {
       // Same language, same screen: the widget count must not creep up.
-      if (i % names.size() == names.size() - 1) EXPECT_EQ(widgets, widgets_after_first_round);
+      if (i % names.size() == names.size() - 1) {
+        EXPECT_EQ(widgets, widgets_after_first_round);
+      }
     }
   }
   EXPECT_EQ(window.windowTitle(), "Mirvola");
