@@ -17,7 +17,12 @@ echo "check-run: without a display, run.sh says: ${message##*$'\n'}"
 # Tools for the check itself, not for Mirvola.
 bash scripts/install-packages.sh xvfb xauth x11-utils
 
-display=:47
+# The first display number nobody holds, so the check runs beside other X servers.
+display_number=47
+while [[ -e /tmp/.X${display_number}-lock || -e /tmp/.X11-unix/X${display_number} ]]; do
+  display_number=$((display_number + 1))
+done
+display=":$display_number"
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 program=""

@@ -52,7 +52,8 @@ if [[ -e $BUILD_DIR ]] && ! as_user test -w "$BUILD_DIR"; then
 fi
 if [[ $what == all ]]; then
   as_user cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-    -DMIRVOLA_BUILD_TESTS=ON -DMIRVOLA_BUILD_BENCHMARKS=ON >/dev/null
+    -DMIRVOLA_BUILD_TESTS=ON -DMIRVOLA_BUILD_BENCHMARKS=ON \
+    -DMIRVOLA_WERROR="${MIRVOLA_WERROR:-OFF}" >/dev/null
   as_user cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 else
   as_user cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \

@@ -13,6 +13,8 @@
 #                   the slow ones: the loop to run after every change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every build of the test command treats a compiler warning as an error.
+export MIRVOLA_WERROR=ON
 root=$PWD
 jobs=$(nproc)
 
@@ -33,7 +35,7 @@ normal_tests() {
 # -O1 keeps the sanitized run quick while keeping assertions and stack traces.
 sanitized_build() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-    -DMIRVOLA_SANITIZE=ON -DMIRVOLA_BUILD_BENCHMARKS=OFF >/dev/null
+    -DMIRVOLA_SANITIZE=ON -DMIRVOLA_BUILD_BENCHMARKS=OFF -DMIRVOLA_WERROR=ON >/dev/null
   cmake --build build-asan --parallel "$jobs"
 }
 
@@ -50,7 +52,8 @@ sanitized_tests() {
 
 fuzz_build() {
   cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DMIRVOLA_FUZZ=ON -DMIRVOLA_BUILD_TESTS=OFF -DMIRVOLA_BUILD_BENCHMARKS=OFF >/dev/null
+    -DMIRVOLA_FUZZ=ON -DMIRVOLA_BUILD_TESTS=OFF -DMIRVOLA_BUILD_BENCHMARKS=OFF \
+    -DMIRVOLA_WERROR=ON >/dev/null
   cmake --build build-fuzz --target mirvola_fuzzers --parallel "$jobs"
 }
 

@@ -66,10 +66,6 @@ Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints, mirvola::ServiceDeadlines 
   rebuild_ui();
 }
 
-const mirvola::TextEntry &Mirvola::t(const QString &key) const {
-  return mirvola::text_entry(translations, current_lang, key);
-}
-
 QString Mirvola::text(const QString &key) const {
   return mirvola::text_of(translations, current_lang, key);
 }

@@ -38,10 +38,10 @@ struct ServiceEndpoints {
 // The program always uses the defaults; tests shorten them.
 struct ServiceDeadlines {
   // The currency list, or the rates of one conversion, both hosts together.
-  std::chrono::milliseconds rates{std::chrono::seconds(10)};
+  std::chrono::milliseconds rates = kDefaultDeadline;
   // How long the rate service's CDN may keep its answer back before its
   // mirror is asked too.
-  std::chrono::milliseconds rate_mirror_head_start{std::chrono::seconds(3)};
+  std::chrono::milliseconds rate_mirror_head_start = kDefaultHeadStart;
   // All the pieces of one text together.
   std::chrono::milliseconds translation{std::chrono::seconds(30)};
 };
@@ -54,9 +54,6 @@ class Mirvola : public QMainWindow {
  public:
   explicit Mirvola(mirvola::ServiceEndpoints endpoints = {},
                    mirvola::ServiceDeadlines deadlines = {});
-
-  // The current language's entry for one of the 16 table keys.
-  const mirvola::TextEntry &t(const QString &key) const;
 
   void rebuild_ui();
   void change_language(const QString &display_name);

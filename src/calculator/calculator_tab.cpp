@@ -23,6 +23,7 @@
 #include "calculator/calculator_session.h"
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/pack_ui.h"
 
 namespace {
 
@@ -278,9 +279,7 @@ void Mirvola::build_calculator() {
   QWidget *page = tab_page(QStringLiteral("calculator"));
   clear_page(page);
 
-  auto *grid = new QGridLayout(page);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
+  auto *grid = mirvola::tight(new QGridLayout(page));
   grid->setColumnStretch(0, 1);
   // The keys take the spare height up to their largest size, the history the rest.
   grid->setRowStretch(0, 0);
@@ -327,9 +326,7 @@ void Mirvola::build_calculator() {
                          kKeypadRows * (kKeyMaximumHeight + 2 * kKeyMargin));
   place(grid, keypad, 2, 0, 1, {25 - kKeyMargin, 0, 25 - kKeyMargin, 14});
 
-  auto *keys = new QGridLayout(keypad);
-  keys->setContentsMargins(0, 0, 0, 0);
-  keys->setSpacing(0);
+  auto *keys = mirvola::tight(new QGridLayout(keypad));
   for (int row = 0; row < kKeypadRows; ++row) {
     keys->setRowStretch(row, 1);
     keys->setRowMinimumHeight(row, kKeyMinimumHeight + 2 * kKeyMargin);

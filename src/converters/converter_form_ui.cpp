@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "shell/combo_box_ui.h"
+#include "shell/form_metrics_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"
 
@@ -27,10 +28,6 @@ namespace mirvola {
 namespace {
 
 constexpr int kButtonHeight = 50;
-// A comfortable click target even for short captions such as "转换".
-constexpr int kButtonMinimumWidth = 140;
-// The currency boxes' width, which the unit boxes take too where they fit.
-constexpr int kUnitBoxWidth = 320;
 // The narrowest a box becomes when the window is narrow; its text then
 // scrolls inside it.
 constexpr int kNarrowBoxWidth = 130;
@@ -73,9 +70,7 @@ class ResultLabel : public QLabel {
 
 QBoxLayout *column_of(QWidget *widget) {
   if (auto *column = qobject_cast<QBoxLayout *>(widget->layout())) return column;
-  auto *column = new QVBoxLayout(widget);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  auto *column = tight(new QVBoxLayout(widget));
   return column;
 }
 
@@ -173,9 +168,7 @@ UnitRow add_unit_row(QBoxLayout *column, const ConverterFormSettings &settings,
   auto *row = new QFrame(column->parentWidget());
   row->setFont(settings.field_font);  // the box's, taken as it is made; the caption has its own
   fit->add(pack(column, row, {.outer = margins(20, 10), .fill = Fill::X}), margins(6, 8));
-  auto *line = new QHBoxLayout(row);
-  line->setContentsMargins(0, 0, 0, 0);
-  line->setSpacing(0);
+  auto *line = tight(new QHBoxLayout(row));
 
   QLabel *label = make_label(caption, settings.caption_font, row);
   fit->add(pack(line, label, {.outer = margins(10, 0)}), margins(4, 0));
@@ -196,7 +189,7 @@ UnitRow add_unit_row(QBoxLayout *column, const ConverterFormSettings &settings,
     box->ensurePolished();  // the natural width includes the style's padding
     const int natural = box->sizeHint().width();
     box->setMinimumWidth(std::min(natural, kNarrowBoxWidth));
-    box->setMaximumWidth(std::max(kUnitBoxWidth, natural));
+    box->setMaximumWidth(std::max(kChoiceBoxWidth, natural));
     fit->add(pack(line, box, {.outer = margins(10, 0), .expand = true}), margins(4, 0));
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }

@@ -11,12 +11,12 @@
 
 #include "converters/converter_form_ui.h"
 #include "converters/rate_protocol.h"
-#include "converters/unit_tables.h"
 #include "mirvola.h"
 #include "net/https_client.h"
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
 #include "shell/extra_texts.h"
+#include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
 
 namespace {
@@ -76,7 +76,7 @@ void Mirvola::build_currency() {
                                              .choices = curr_list,
                                              .initial_from = choices.from,
                                              .initial_to = choices.to,
-                                             .combo_width = 320,
+                                             .combo_width = mirvola::kChoiceBoxWidth,
                                              .caption_font = font_label,
                                              .field_font = font_main,
                                              .result_font = font_result,
@@ -123,13 +123,10 @@ void Mirvola::convert_currency() {
           return mirvola::has_rates_of(reply.body, source);
         });
     if (!body) return std::nullopt;
-    const std::optional<double> rate = mirvola::parse_rate(*body, source, target);
-    if (!rate) return std::nullopt;
-    const std::optional<double> value = mirvola::converted_amount(*amount, *rate);
-    if (!value) return std::nullopt;
-
-    return Converted{mirvola::result_line(text(QStringLiteral("result")), *value, target.toUpper()),
-                     mirvola::rates_date(*body)};
+    const std::optional<QString> line =
+        mirvola::currency_line(text(QStringLiteral("result")), *amount, source, target, *body);
+    if (!line) return std::nullopt;
+    return Converted{*line, mirvola::rates_date(*body)};
   };
 
   std::optional<Converted> outcome;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "converters/unit_tables.h"  // result_line, shared by every converter
 #include "numbers/number_text.h"
 #include "shell/code_point_order.h"
 
@@ -90,6 +91,16 @@ std::optional<double> converted_amount(double amount, double rate) {
   const double product = amount * rate;
   if (std::isfinite(amount) && !std::isfinite(product)) return std::nullopt;
   return round_places(product, kCurrencyPlaces);
+}
+
+std::optional<QString> currency_line(const QString &result_word, double amount,
+                                     const QString &source, const QString &target,
+                                     const QByteArray &body) {
+  const std::optional<double> rate = parse_rate(body, source, target);
+  if (!rate) return std::nullopt;
+  const std::optional<double> value = converted_amount(amount, *rate);
+  if (!value) return std::nullopt;
+  return result_line(result_word, *value, target.toUpper());
 }
 
 bool has_rates_of(const QByteArray &body, const QString &source) {

@@ -61,6 +61,13 @@ std::optional<double> parse_rate(const QByteArray &body, const QString &source,
 // infinite or not-a-number amount converts like any other.
 std::optional<double> converted_amount(double amount, double rate);
 
+// The result line of converting `amount` with the rates `body`:
+// "<result word> <amount × rate> <TARGET>", the target code in upper case.
+// std::nullopt when the body holds no usable rate or the product is broken.
+std::optional<QString> currency_line(const QString &result_word, double amount,
+                                     const QString &source, const QString &target,
+                                     const QByteArray &body);
+
 // The day the rates were published, the body's "date" member, when it is a
 // calendar date written as YYYY-MM-DD; an empty text otherwise.
 QString rates_date(const QByteArray &body);

@@ -1,5 +1,5 @@
-// The seven unit converter tabs: data size, weight, length, volume and time by
-// one factor per unit; temperature and speed by a formula per unit. All seven
+// The seven unit converter tabs: data size, weight, length, volume, time,
+// temperature and speed, each unit by its record in the core. All seven
 // share one builder and one action, driven by the table below.
 
 #include <QComboBox>
@@ -77,8 +77,8 @@ void Mirvola::build_unit_tab(const UnitTab &tab) {
                  .convert_text = text(QStringLiteral("convert")),
                  .result_text = text(QStringLiteral("result")),
                  .choices = labels,
-                 .initial_from = labels.at(tab.converter.initial_from),
-                 .initial_to = labels.at(tab.converter.initial_to),
+                 .initial_from = labels.at(tab.converter.initial_from_position),
+                 .initial_to = labels.at(tab.converter.initial_to_position),
                  .caption_font = font_label,
                  .field_font = font_main,
                  .result_font = font_big,

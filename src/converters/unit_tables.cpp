@@ -1,8 +1,8 @@
 #include "converters/unit_tables.h"
 
 #include <cmath>
-#include <span>
 #include <stdexcept>
+#include <string>
 
 #include "numbers/number_text.h"
 
@@ -13,96 +13,143 @@ namespace {
 constexpr int kScalePlaces = 6;
 constexpr int kFormulaPlaces = 4;
 
-// A unit tied to its base unit by a formula each way rather than one factor.
-struct Formula {
-  QString unit;
-  double (*to_base)(double);
-  double (*from_base)(double);
-};
-
-// The first formula whose unit matches; the last one serves every other unit.
-const Formula &formula_for(std::span<const Formula> formulas, const QString &unit) {
-  for (const Formula &formula : formulas.first(formulas.size() - 1)) {
-    if (formula.unit == unit) return formula;
+qsizetype position_of_id(const std::vector<Unit> &units, const char *id) {
+  for (qsizetype i = 0; i < static_cast<qsizetype>(units.size()); ++i) {
+    if (std::string(units[i].id) == id) return i;
   }
-  return formulas.back();
+  throw std::logic_error(std::string("no unit ") + id);
 }
 
-double through_formulas(std::span<const Formula> formulas, double value, const QString &from_unit,
-                        const QString &to_unit) {
-  const double base = formula_for(formulas, from_unit).to_base(value);
-  return formula_for(formulas, to_unit).from_base(base);
-}
-
-// Each step is one double operation, in this grouping, so results match to the last bit.
-std::span<const Formula> temperature_formulas() {
-  static const Formula formulas[] = {
-      {QStringLiteral("°C"), [](double v) { return v; }, [](double c) { return c; }},
-      {QStringLiteral("°F"), [](double v) { return ((v - 32.0) * 5.0) / 9.0; },
-       [](double c) { return ((c * 9.0) / 5.0) + 32.0; }},
-      {QStringLiteral("K"), [](double v) { return v - 273.15; },
-       [](double c) { return c + 273.15; }},
-  };
-  return formulas;
-}
-
-// The knot is 0.514444 m/s as written, not 1852/3600.
-std::span<const Formula> speed_formulas() {
-  static const Formula formulas[] = {
-      {QStringLiteral("km/h"), [](double v) { return v / 3.6; },
-       [](double ms) { return ms * 3.6; }},
-      {QStringLiteral("m/s"), [](double v) { return v; }, [](double ms) { return ms; }},
-      {QStringLiteral("mph"), [](double v) { return v * 0.44704; },
-       [](double ms) { return ms / 0.44704; }},
-      {QStringLiteral("knots"), [](double v) { return v * 0.514444; },
-       [](double ms) { return ms / 0.514444; }},
-  };
-  return formulas;
-}
-
-std::vector<double> powers_of_1024(int count) {
-  std::vector<double> factors;
-  for (int i = 0; i < count; ++i) factors.push_back(std::ldexp(1.0, 10 * i));
-  return factors;
-}
-
-// Powers of ten raised in double arithmetic: the nearest doubles to 0.001, 0.01, 0.1.
-std::vector<double> powers_of_ten(std::initializer_list<int> exponents) {
-  std::vector<double> factors;
-  for (int exponent : exponents) factors.push_back(std::pow(10.0, exponent));
-  return factors;
+// Fills in what the forms read by position.
+UnitConverter finished(UnitConverter converter) {
+  for (const Unit &unit : converter.units) converter.short_units << QString::fromUtf8(unit.symbol);
+  converter.initial_from_position = position_of_id(converter.units, converter.initial_from);
+  converter.initial_to_position = position_of_id(converter.units, converter.initial_to);
+  return converter;
 }
 
 }  // namespace
 
-const QStringList &data_size_labels() {
-  static const QStringList labels{
-      QStringLiteral("Б"),  QStringLiteral("КБ"), QStringLiteral("МБ"),
-      QStringLiteral("ГБ"), QStringLiteral("ТБ"), QStringLiteral("ПБ"),
-      QStringLiteral("ЭБ"), QStringLiteral("ЗБ"), QStringLiteral("ЙБ"),
-  };
-  return labels;
-}
-
+// Data size counts in powers of 1024 and shows the Cyrillic symbols in every
+// language. A year is 365.25 days, a month a twelfth of 365.2425 days. The
+// knot is 0.514444 m/s as written, not 1852/3600.
 const std::vector<UnitConverter> &unit_converters() {
-  // A year of 365.25 days, a month of a twelfth of 365.2425 days.
+  // clang-format off
   static const std::vector<UnitConverter> converters{
-      {QStringLiteral("data_size"), data_size_labels(), powers_of_1024(9), nullptr, kScalePlaces,
-       0, 3, true},
-      {QStringLiteral("weight"), {"mg", "g", "kg", "t", "kt", "Mt"},
-       {0.001, 1.0, 1e3, 1e6, 1e9, 1e12}, nullptr, kScalePlaces, 2, 3, false},
-      {QStringLiteral("length"), {"mm", "cm", "dm", "m", "km"}, powers_of_ten({-3, -2, -1, 0, 3}),
-       nullptr, kScalePlaces, 3, 4, false},
-      {QStringLiteral("volume"), {"ml", "l", "hl", QStringLiteral("m³")},
-       {0.001, 1.0, 100.0, 1000.0}, nullptr, kScalePlaces, 1, 3, false},
-      {QStringLiteral("time"), {"ms", "s", "min", "h", "d", "week", "month", "year"},
-       {0.001, 1.0, 60.0, 3600.0, 86400.0, 604800.0, 2629746.0, 31557600.0}, nullptr,
-       kScalePlaces, 1, 3, false},
-      {QStringLiteral("temperature"), {QStringLiteral("°C"), QStringLiteral("°F"), "K"}, {},
-       &temperature_through_celsius, kFormulaPlaces, 0, 1, false},
-      {QStringLiteral("speed"), {"km/h", "m/s", "mph", "knots"}, {},
-       &speed_through_metres_per_second, kFormulaPlaces, 0, 1, false},
+      finished({.key = QStringLiteral("data_size"),
+                .units = {
+         {.id = "byte", .symbol = "Б", .conversion = {}},
+         {.id = "kibibyte", .symbol = "КБ", .conversion = {.multiply = 0x1p10}},
+         {.id = "mebibyte", .symbol = "МБ", .conversion = {.multiply = 0x1p20}},
+         {.id = "gibibyte", .symbol = "ГБ", .conversion = {.multiply = 0x1p30}},
+         {.id = "tebibyte", .symbol = "ТБ", .conversion = {.multiply = 0x1p40}},
+         {.id = "pebibyte", .symbol = "ПБ", .conversion = {.multiply = 0x1p50}},
+         {.id = "exbibyte", .symbol = "ЭБ", .conversion = {.multiply = 0x1p60}},
+         {.id = "zebibyte", .symbol = "ЗБ", .conversion = {.multiply = 0x1p70}},
+         {.id = "yobibyte", .symbol = "ЙБ", .conversion = {.multiply = 0x1p80}},
+                },
+                .places = kScalePlaces,
+                .initial_from = "byte",
+                .initial_to = "gibibyte",
+                .fixed_labels = true}),
+      finished({.key = QStringLiteral("weight"),
+                .units = {
+         {.id = "milligram", .symbol = "mg", .conversion = {.multiply = 0.001},
+          .labels = {"mg (Milligram)", "мг (Миллиграмм)", "mg (毫克)", "mg (Milligramm)", "mg (Milligramme)", "мг (Міліграм)"}},
+         {.id = "gram", .symbol = "g", .conversion = {},
+          .labels = {"g (Gram)", "г (Грамм)", "g (克)", "g (Gramm)", "g (Gramme)", "г (Грам)"}},
+         {.id = "kilogram", .symbol = "kg", .conversion = {.multiply = 1e3},
+          .labels = {"kg (Kilogram)", "кг (Килограмм)", "kg (千克)", "kg (Kilogramm)", "kg (Kilogramme)", "кг (Кілограм)"}},
+         {.id = "ton", .symbol = "t", .conversion = {.multiply = 1e6},
+          .labels = {"t (Ton)", "т (Тонна)", "t (吨)", "t (Tonne)", "t (Tonne)", "т (Тонна)"}},
+         {.id = "kiloton", .symbol = "kt", .conversion = {.multiply = 1e9},
+          .labels = {"kt (Kiloton)", "кт (Килотонна)", "kt (千吨)", "kt (Kilotonne)", "kt (Kilotonne)", "кт (Кілотонна)"}},
+         {.id = "megaton", .symbol = "Mt", .conversion = {.multiply = 1e12},
+          .labels = {"Mt (Megaton)", "Мт (Мегатонна)", "Mt (兆吨)", "Mt (Megatonne)", "Mt (Mégatonne)", "Мт (Мегатонна)"}},
+                },
+                .places = kScalePlaces,
+                .initial_from = "kilogram",
+                .initial_to = "ton"}),
+      finished({.key = QStringLiteral("length"),
+                .units = {
+         {.id = "millimetre", .symbol = "mm", .conversion = {.multiply = 0.001},
+          .labels = {"mm (Millimeter)", "мм (Миллиметр)", "mm (毫米)", "mm (Millimeter)", "mm (Millimètre)", "мм (Міліметр)"}},
+         {.id = "centimetre", .symbol = "cm", .conversion = {.multiply = 0.01},
+          .labels = {"cm (Centimeter)", "см (Сантиметр)", "cm (厘米)", "cm (Zentimeter)", "cm (Centimètre)", "см (Сантиметр)"}},
+         {.id = "decimetre", .symbol = "dm", .conversion = {.multiply = 0.1},
+          .labels = {"dm (Decimeter)", "дм (Дециметр)", "dm (分米)", "dm (Dezimeter)", "dm (Décimètre)", "дм (Дециметр)"}},
+         {.id = "metre", .symbol = "m", .conversion = {},
+          .labels = {"m (Meter)", "м (Метр)", "m (米)", "m (Meter)", "m (Mètre)", "м (Метр)"}},
+         {.id = "kilometre", .symbol = "km", .conversion = {.multiply = 1e3},
+          .labels = {"km (Kilometer)", "км (Километр)", "km (千米)", "km (Kilometer)", "km (Kilomètre)", "км (Кілометр)"}},
+                },
+                .places = kScalePlaces,
+                .initial_from = "metre",
+                .initial_to = "kilometre"}),
+      finished({.key = QStringLiteral("volume"),
+                .units = {
+         {.id = "millilitre", .symbol = "ml", .conversion = {.multiply = 0.001},
+          .labels = {"ml (Milliliter)", "мл (Миллилитр)", "ml (毫升)", "ml (Milliliter)", "ml (Millilitre)", "мл (Мілілітр)"}},
+         {.id = "litre", .symbol = "l", .conversion = {},
+          .labels = {"l (Liter)", "л (Литр)", "l (升)", "l (Liter)", "l (Litre)", "л (Літр)"}},
+         {.id = "hectolitre", .symbol = "hl", .conversion = {.multiply = 100.0},
+          .labels = {"hl (Hectoliter)", "гл (Гектолитр)", "hl (百升)", "hl (Hektoliter)", "hl (Hectolitre)", "гл (Гектолітр)"}},
+         {.id = "cubic_metre", .symbol = "m³", .conversion = {.multiply = 1000.0},
+          .labels = {"m³ (Cubic meter)", "м³ (Кубический метр)", "m³ (立方米)", "m³ (Kubikmeter)", "m³ (Mètre cube)", "м³ (Кубічний метр)"}},
+                },
+                .places = kScalePlaces,
+                .initial_from = "litre",
+                .initial_to = "cubic_metre"}),
+      finished({.key = QStringLiteral("time"),
+                .units = {
+         {.id = "millisecond", .symbol = "ms", .conversion = {.multiply = 0.001},
+          .labels = {"ms (Millisecond)", "мс (Миллисекунда)", "ms (毫秒)", "ms (Millisekunde)", "ms (Milliseconde)", "мс (Мілісекунда)"}},
+         {.id = "second", .symbol = "s", .conversion = {},
+          .labels = {"s (Second)", "с (Секунда)", "s (秒)", "s (Sekunde)", "s (Seconde)", "с (Секунда)"}},
+         {.id = "minute", .symbol = "min", .conversion = {.multiply = 60.0},
+          .labels = {"min (Minute)", "мин (Минута)", "min (分钟)", "min (Minute)", "min (Minute)", "хв (Хвилина)"}},
+         {.id = "hour", .symbol = "h", .conversion = {.multiply = 3600.0},
+          .labels = {"h (Hour)", "ч (Час)", "h (小时)", "h (Stunde)", "h (Heure)", "год (Година)"}},
+         {.id = "day", .symbol = "d", .conversion = {.multiply = 86400.0},
+          .labels = {"d (Day)", "д (День)", "d (天)", "d (Tag)", "d (Jour)", "д (День)"}},
+         {.id = "week", .symbol = "week", .conversion = {.multiply = 604800.0},
+          .labels = {"week (Week)", "нед (Неделя)", "week (周)", "week (Woche)", "week (Semaine)", "тиж (Тиждень)"}},
+         {.id = "month", .symbol = "month", .conversion = {.multiply = 2629746.0},
+          .labels = {"month (Month)", "мес (Месяц)", "month (月)", "month (Monat)", "month (Mois)", "міс (Місяць)"}},
+         {.id = "year", .symbol = "year", .conversion = {.multiply = 31557600.0},
+          .labels = {"year (Year)", "год (Год)", "year (年)", "year (Jahr)", "year (Année)", "рік (Рік)"}},
+                },
+                .places = kScalePlaces,
+                .initial_from = "second",
+                .initial_to = "hour"}),
+      finished({.key = QStringLiteral("temperature"),
+                .units = {
+         {.id = "celsius", .symbol = "°C", .conversion = {},
+          .labels = {"°C (Celsius)", "°C (Цельсий)", "°C (摄氏度)", "°C (Celsius)", "°C (Celsius)", "°C (Цельсій)"}},
+         {.id = "fahrenheit", .symbol = "°F", .conversion = {.offset = -32.0, .multiply = 5.0, .divide = 9.0},
+          .labels = {"°F (Fahrenheit)", "°F (Фаренгейт)", "°F (华氏度)", "°F (Fahrenheit)", "°F (Fahrenheit)", "°F (Фаренгейт)"}},
+         {.id = "kelvin", .symbol = "K", .conversion = {.offset = -273.15},
+          .labels = {"K (Kelvin)", "K (Кельвин)", "K (开尔文)", "K (Kelvin)", "K (Kelvin)", "K (Кельвін)"}},
+                },
+                .places = kFormulaPlaces,
+                .initial_from = "celsius",
+                .initial_to = "fahrenheit"}),
+      finished({.key = QStringLiteral("speed"),
+                .units = {
+         {.id = "kilometre_per_hour", .symbol = "km/h", .conversion = {.divide = 3.6},
+          .labels = {"km/h (Kilometers per hour)", "км/ч (Километры в час)", "km/h (千米/小时)", "km/h (Kilometer pro Stunde)", "km/h (Kilomètres par heure)", "км/год (Кілометри за годину)"}},
+         {.id = "metre_per_second", .symbol = "m/s", .conversion = {},
+          .labels = {"m/s (Meters per second)", "м/с (Метры в секунду)", "m/s (米/秒)", "m/s (Meter pro Sekunde)", "m/s (Mètres par seconde)", "м/с (Метри за секунду)"}},
+         {.id = "mile_per_hour", .symbol = "mph", .conversion = {.multiply = 0.44704},
+          .labels = {"mph (Miles per hour)", "миль/ч (Мили в час)", "mph (英里/小时)", "mph (Meilen pro Stunde)", "mph (Miles par heure)", "миль/год (Милі за годину)"}},
+         {.id = "knot", .symbol = "knots", .conversion = {.multiply = 0.514444},
+          .labels = {"knots (Knots)", "узлы (Узлы)", "knots (节)", "knots (Knoten)", "knots (Nœuds)", "вузли (Вузли)"}},
+                },
+                .places = kFormulaPlaces,
+                .initial_from = "kilometre_per_hour",
+                .initial_to = "metre_per_second"}),
   };
+  // clang-format on
   return converters;
 }
 
@@ -113,33 +160,43 @@ const UnitConverter &unit_converter(const QString &key) {
   throw std::out_of_range("no unit converter " + key.toStdString());
 }
 
+QStringList unit_labels_in(const UnitConverter &converter, const QString &language) {
+  const std::optional<std::size_t> index = language_index(language);
+  if (!index) throw std::out_of_range("no language " + language.toStdString());
+  if (converter.fixed_labels) return converter.short_units;
+  QStringList labels;
+  for (const Unit &unit : converter.units) labels << QString::fromUtf8(unit.labels.at(*index));
+  return labels;
+}
+
+const QStringList &data_size_labels() {
+  return unit_converter(QStringLiteral("data_size")).short_units;
+}
+
 std::optional<qsizetype> label_position(const QStringList &labels, const QString &text) {
   const qsizetype position = labels.indexOf(text);
   if (position < 0) return std::nullopt;
   return position;
 }
 
-double through_base_unit(double value, double from_factor, double to_factor) {
-  const double base = value * from_factor;
-  return base / to_factor;
+double to_base_unit(const Conversion &conversion, double value) {
+  if (conversion.offset != 0.0) value += conversion.offset;
+  return (value * conversion.multiply) / conversion.divide;
 }
 
-double temperature_through_celsius(double value, const QString &from_unit, const QString &to_unit) {
-  return through_formulas(temperature_formulas(), value, from_unit, to_unit);
+double from_base_unit(const Conversion &conversion, double base) {
+  const double value = (base * conversion.divide) / conversion.multiply;
+  return conversion.offset != 0.0 ? value - conversion.offset : value;
 }
 
-double speed_through_metres_per_second(double value, const QString &from_unit,
-                                       const QString &to_unit) {
-  return through_formulas(speed_formulas(), value, from_unit, to_unit);
+double through_base_unit(const UnitConverter &converter, double value, qsizetype from,
+                         qsizetype to) {
+  const double base = to_base_unit(converter.units.at(from).conversion, value);
+  return from_base_unit(converter.units.at(to).conversion, base);
 }
 
 double convert_units(const UnitConverter &converter, double value, qsizetype from, qsizetype to) {
-  const double unrounded =
-      converter.factors.empty()
-          ? converter.through_base(value, converter.short_units.at(from),
-                                   converter.short_units.at(to))
-          : through_base_unit(value, converter.factors.at(from), converter.factors.at(to));
-  return round_places(unrounded, converter.places);
+  return round_places(through_base_unit(converter, value, from, to), converter.places);
 }
 
 QString result_line(const QString &result_word, double shown, const QString &unit) {

@@ -1,29 +1,52 @@
 #pragma once
-// The seven unit converters' tables and arithmetic. A unit's position in its
-// list links the label shown in the combo boxes, the short unit that ends the
-// result line and the factor or formula that converts it.
+// The seven unit converters: one record per unit (its id, the symbol a result
+// ends with, how it converts and its label in every language), and the
+// arithmetic. The positional lists the forms show are built from the records,
+// so a label cannot drift away from its unit.
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
+#include "shell/interface_languages.h"
+
 namespace mirvola {
 
-// One unit converter: its units by position, how a value converts between two
-// of them, how a result is rounded and which units a new form shows. The
-// labels are per language and live in the text table, except data size's.
+// How a value in a unit reaches its converter's base unit:
+// ((value + offset) * multiply) / divide, and back in the reverse order,
+// ((base * divide) / multiply) - offset. Each step is one double operation in
+// this grouping; a zero offset is skipped, so that -0 stays -0.
+struct Conversion {
+  double offset = 0.0;
+  double multiply = 1.0;
+  double divide = 1.0;
+};
+
+struct Unit {
+  const char *id;      // stable, never shown: "gram"
+  const char *symbol;  // what a result line ends with: "g"
+  Conversion conversion;
+  // "g (Gram)", ... in kInterfaceLanguages order; none where the converter's
+  // labels are its symbols in every language.
+  std::array<const char *, kLanguageCount> labels{};
+};
+
+// One unit converter: its units in the order the forms list them, how a result
+// is rounded and which units a new form shows.
 struct UnitConverter {
-  QString key;              // the tab key, also the quantity key of the `units` label lists
-  QStringList short_units;  // the unit a result ends with; data size: its labels
-  // Factors to the base unit, or empty where a formula, chosen by the short
-  // unit, converts through the base unit.
-  std::vector<double> factors;
-  double (*through_base)(double value, const QString &from_unit, const QString &to_unit);
-  int places;  // decimal places a result is rounded to
-  qsizetype initial_from;
-  qsizetype initial_to;
-  bool fixed_labels;  // the short units are the labels, the same in every language
+  QString key;  // the tab key, also the quantity key of the `units` label lists
+  std::vector<Unit> units;
+  int places;                // decimal places a result is rounded to
+  const char *initial_from;  // unit ids
+  const char *initial_to;
+  bool fixed_labels = false;  // the symbols are the labels, the same in every language
+
+  // Built from `units`.
+  QStringList short_units = {};  // the unit a result ends with, by position
+  qsizetype initial_from_position = 0;
+  qsizetype initial_to_position = 0;
 };
 
 // The seven unit converters in tab order: data size, weight, length, volume,
@@ -31,6 +54,10 @@ struct UnitConverter {
 const std::vector<UnitConverter> &unit_converters();
 // The converter of a tab key; throws std::out_of_range for any other key.
 const UnitConverter &unit_converter(const QString &key);
+
+// The labels of a converter's units in one language, by position; the symbols
+// where the labels are fixed. Throws std::out_of_range for an unknown language.
+QStringList unit_labels_in(const UnitConverter &converter, const QString &language);
 
 // The data-size labels "Б" .. "ЙБ" (Cyrillic), the same in every language; they
 // are also the units shown in a data-size result.
@@ -40,17 +67,12 @@ const QStringList &data_size_labels();
 // std::nullopt when none is.
 std::optional<qsizetype> label_position(const QStringList &labels, const QString &text);
 
-// value * from_factor, then / to_factor: two double operations, no ratio formed,
-// so the product may overflow where the quotient would not.
-double through_base_unit(double value, double from_factor, double to_factor);
+double to_base_unit(const Conversion &conversion, double value);
+double from_base_unit(const Conversion &conversion, double base);
 
-// Through degrees Celsius; the formula is chosen by the short unit: "°C", "°F",
-// anything else is Kelvin.
-double temperature_through_celsius(double value, const QString &from_unit, const QString &to_unit);
-
-// Through metres per second; "km/h", "m/s", "mph", anything else is knots.
-double speed_through_metres_per_second(double value, const QString &from_unit,
-                                       const QString &to_unit);
+// `value` converted between two unit positions, through the base unit, not rounded.
+double through_base_unit(const UnitConverter &converter, double value, qsizetype from,
+                         qsizetype to);
 
 // The value a result shows: `value` converted between two unit positions and
 // rounded to the converter's places.

@@ -107,9 +107,9 @@ struct HttpsFetcher::Attempt {
   FetchRequest request;
   State state = State::NotStarted;
   int lookup_id = -1;
-  QList<QHostAddress> addresses;  // where its connection goes, when known
-  std::unique_ptr<QNetworkReply> reply;
-  QByteArray body;
+  QList<QHostAddress> addresses = {};  // where its connection goes, when known
+  std::unique_ptr<QNetworkReply> reply = {};
+  QByteArray body = {};
 };
 
 // Runs requests for one answer in a nested event loop, as described at
@@ -350,11 +350,6 @@ std::optional<FetchReply> HttpsFetcher::fetch_first(const MirroredFetch &mirrors
   }
   Race race(*this, std::move(requests), mirrors.head_start, mirrors.deadline, usable);
   return race.run();
-}
-
-std::optional<FetchReply> fetch(const FetchRequest &request) {
-  HttpsFetcher fetcher;
-  return fetcher.fetch(request);
 }
 
 }  // namespace mirvola

@@ -15,14 +15,28 @@ class QEventLoop;
 
 namespace mirvola {
 
+// The one default wait for a request (or for all hosts of a mirrored one), and
+// how long a host may keep its answer back before the next is asked too.
+inline constexpr std::chrono::milliseconds kDefaultDeadline{std::chrono::seconds(10)};
+inline constexpr std::chrono::milliseconds kDefaultHeadStart{std::chrono::seconds(3)};
+
 struct FetchRequest {
   QUrl url;
-  QByteArray post_body;     // empty: GET; otherwise POST with this body
-  QByteArray content_type;  // for POST
-  std::chrono::milliseconds deadline{std::chrono::seconds(10)};  // the whole request
+  QByteArray post_body = {};     // empty: GET; otherwise POST with this body
+  QByteArray content_type = {};  // for POST
+  std::chrono::milliseconds deadline = kDefaultDeadline;  // the whole request
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };
 
+// HTTP status policy. The fetcher never judges a status: any reply that came
+// back whole is a reply, and each client judges it by what it needs.
+// - The rate service's client takes any reply whose body holds what was asked
+//   (the currency list, or rates named by the requested code:
+//   parse_currency_list, has_rates_of). Those bodies name what they answer, so
+//   an error page cannot pass for them, and a status adds nothing.
+// - The translation client takes only 200 (translation_in_reply): its reply
+//   shape is loose (any array of strings), so a refusal (429, 5xx) whose body
+//   happens to have that shape must not be shown as a translation.
 struct FetchReply {
   int http_status = 0;
   QByteArray body;
@@ -33,8 +47,8 @@ struct MirroredFetch {
   std::vector<QUrl> urls;  // the preferred host first
   // How long one host may keep its answer back before the next is asked too.
   // A host that fails (refused, an unusable reply) hands over at once.
-  std::chrono::milliseconds head_start{std::chrono::seconds(3)};
-  std::chrono::milliseconds deadline{std::chrono::seconds(10)};  // all hosts together
+  std::chrono::milliseconds head_start = kDefaultHeadStart;
+  std::chrono::milliseconds deadline = kDefaultDeadline;  // all hosts together
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };
 
@@ -81,8 +95,5 @@ class HttpsFetcher {
   QEventLoop *waiting_ = nullptr;
   bool stopped_ = false;
 };
-
-// One request on a manager of its own.
-std::optional<FetchReply> fetch(const FetchRequest &request);
 
 }  // namespace mirvola

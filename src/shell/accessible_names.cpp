@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/interface_languages.h"
+
 namespace mirvola {
 
 namespace {
@@ -16,7 +18,9 @@ struct SpokenNames {
 
 // Digit keys are absent: a screen reader reads a digit caption well in every
 // language. The operator keys are the words one says aloud when dictating a sum.
-const std::array<SpokenNames, 6> kSpokenNames{{
+// One row per interface language, in its order; a missing row or name is
+// empty, which the core tests catch.
+constexpr std::array<SpokenNames, kLanguageCount> kSpokenNames{{
     {"en",
      {"clear", "backspace", "percent", "divide", "multiply", "minus", "plus", "point", "equals",
       "Calculator display", "Calculation history", "Translation", "Scroll up", "Scroll down"}},
@@ -41,6 +45,16 @@ const std::array<SpokenNames, 6> kSpokenNames{{
       "Прокрутити вниз"}},
 }};
 
+constexpr bool every_name_given() {
+  for (const SpokenNames &row : kSpokenNames) {
+    for (const char *name : row.names) {
+      if (name == nullptr || *name == '\0') return false;
+    }
+  }
+  return true;
+}
+static_assert(follows_interface_languages(kSpokenNames) && every_name_given());
+
 }  // namespace
 
 const QStringList &accessible_name_keys() {
@@ -56,11 +70,10 @@ const QStringList &accessible_name_keys() {
 
 QString accessible_name(const QString &language, const QString &key) {
   const qsizetype index = accessible_name_keys().indexOf(key);
-  if (index < 0) return {};
-  for (const SpokenNames &entry : kSpokenNames) {
-    if (language == QLatin1String(entry.code)) return QString::fromUtf8(entry.names[index]);
-  }
-  return {};
+  if (index < 0 || index >= kKeyCount) return {};
+  const std::optional<std::size_t> row = language_index(language);
+  if (!row) return {};
+  return QString::fromUtf8(kSpokenNames[*row].names[index]);
 }
 
 }  // namespace mirvola

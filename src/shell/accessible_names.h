@@ -1,7 +1,7 @@
 #pragma once
 // Names that a screen reader speaks for controls with no caption of their own
 // (calculator keys shown as symbols, the display, the history, the translation
-// box), in the six interface languages. They live beside the text table, not
+// box), in every interface language. They live beside the text table, not
 // in it: nothing on screen shows them.
 
 #include <QString>

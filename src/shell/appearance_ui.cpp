@@ -1,5 +1,6 @@
 #include "shell/appearance_ui.h"
 
+#include "shell/dark_palette_ui.h"
 #include "shell/dark_style_ui.h"
 
 #include <QApplication>
@@ -47,10 +48,10 @@ void set_appearance_mode(const QString &mode) {
     return;
   }
   QPalette dark;
-  const QColor window(0x24, 0x24, 0x24);
-  const QColor base(0x34, 0x36, 0x38);
-  const QColor text(0xdc, 0xe4, 0xee);
-  const QColor muted(0x8a, 0x8f, 0x96);
+  const QColor &window = dark_palette::kWindow;
+  const QColor &base = dark_palette::kBase;
+  const QColor &text = dark_palette::kText;
+  const QColor &muted = dark_palette::kMutedText;
   dark.setColor(QPalette::Window, window);
   dark.setColor(QPalette::WindowText, text);
   dark.setColor(QPalette::Base, base);
@@ -59,7 +60,7 @@ void set_appearance_mode(const QString &mode) {
   dark.setColor(QPalette::ToolTipText, text);
   dark.setColor(QPalette::PlaceholderText, muted);
   dark.setColor(QPalette::Text, text);
-  dark.setColor(QPalette::Button, QColor(0x2b, 0x2d, 0x30));
+  dark.setColor(QPalette::Button, dark_palette::kButton);
   dark.setColor(QPalette::ButtonText, text);
   dark.setColor(QPalette::BrightText, Qt::white);
   dark.setColor(QPalette::HighlightedText, Qt::white);

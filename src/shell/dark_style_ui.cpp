@@ -15,18 +15,20 @@
 #include <QStyleOption>
 #include <algorithm>
 
+#include "shell/dark_palette_ui.h"
+
 namespace mirvola {
 
 namespace {
 
-const QColor kField(0x1d, 0x1e, 0x20);
-const QColor kReadOnlyField(0x26, 0x28, 0x2b);
-const QColor kFieldText(0xdc, 0xe4, 0xee);
-const QColor kFieldBorder(0x8f, 0x95, 0x9e);
-const QColor kFocusRing(0x5e, 0xb1, 0xff);
-const QColor kButtonFocusRing(0xe8, 0xf1, 0xff);
-const QColor kPane(0x2b, 0x2d, 0x30);
-const QColor kPaneBorder(0x3c, 0x3f, 0x44);
+using dark_palette::kField;
+using dark_palette::kFieldBorder;
+using dark_palette::kFocusRing;
+using dark_palette::kButtonFocusRing;
+using dark_palette::kPaneBorder;
+using dark_palette::kReadOnlyField;
+const QColor &kFieldText = dark_palette::kText;
+const QColor &kPane = dark_palette::kButton;
 
 constexpr int kFieldRadius = 6;
 constexpr int kButtonRadius = 8;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/interface_languages.h"
+
 namespace mirvola {
 
 namespace {
@@ -11,7 +13,8 @@ struct RatesDateText {
   const char *text;  // %1 is the date, YYYY-MM-DD
 };
 
-constexpr std::array<RatesDateText, 6> kRatesDate{{
+// One row per interface language, in its order.
+constexpr std::array<RatesDateText, kLanguageCount> kRatesDate{{
     {"en", "Rates of %1"},
     {"ru", "Курсы на %1"},
     {"zh", "汇率日期：%1"},
@@ -19,20 +22,13 @@ constexpr std::array<RatesDateText, 6> kRatesDate{{
     {"fr", "Taux du %1"},
     {"uk", "Курси на %1"},
 }};
+static_assert(follows_interface_languages(kRatesDate));
 
 }  // namespace
 
 QString rates_date_line(const QString &language, const QString &date) {
-  for (const RatesDateText &entry : kRatesDate) {
-    if (language == QLatin1String(entry.code)) return QString::fromUtf8(entry.text).arg(date);
-  }
-  return QString::fromUtf8(kRatesDate.front().text).arg(date);
-}
-
-QStringList extra_text_languages() {
-  QStringList codes;
-  for (const RatesDateText &entry : kRatesDate) codes << QString::fromLatin1(entry.code);
-  return codes;
+  const std::size_t row = language_index(language).value_or(0);
+  return QString::fromUtf8(kRatesDate[row].text).arg(date);
 }
 
 }  // namespace mirvola

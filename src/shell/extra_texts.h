@@ -1,6 +1,6 @@
 #pragma once
-// Interface texts that came after the text table, in the six interface
-// languages. They live beside the table rather than in it, as the spoken names
+// Interface texts that came after the text table, in every interface
+// language. They live beside the table rather than in it, as the spoken names
 // do, so the table keeps exactly its own keys.
 
 #include <QString>
@@ -12,8 +12,5 @@ namespace mirvola {
 // ("en", "2026-09-29" -> "Rates of 2026-09-29"). English for a language
 // outside the table.
 QString rates_date_line(const QString &language, const QString &date);
-
-// The languages this table covers, in its own order.
-QStringList extra_text_languages();
 
 }  // namespace mirvola

@@ -32,4 +32,13 @@ QBoxLayout *pack(QBoxLayout *box, QWidget *widget, const Placement &placement);
 inline QMargins margins(int all) { return {all, all, all, all}; }
 inline QMargins margins(int x, int y) { return {x, y, x, y}; }
 
+// `layout` with no margins and no spacing: its items' own placements say
+// where they stand.
+template <class Layout>
+Layout *tight(Layout *layout) {
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  return layout;
+}
+
 }  // namespace mirvola

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+
+#include "converters/unit_tables.h"
+#include "shell/interface_languages.h"
 
 namespace mirvola {
 
@@ -14,13 +18,7 @@ struct LanguageTexts {
       *translation_error, *conversion_error, *error;
   QStringList tabs;  // in tab-key order
   QStringList currency_fallback;
-  QStringList weight, length, volume, time, temperature, speed;
 };
-
-const QStringList &quantity_keys() {
-  static const QStringList keys{"weight", "length", "volume", "time", "temperature", "speed"};
-  return keys;
-}
 
 const std::vector<LanguageTexts> &all_languages() {
   static const std::vector<LanguageTexts> languages{
@@ -40,15 +38,7 @@ const std::vector<LanguageTexts> &all_languages() {
        {"Calculator", "Currency Converter", "Data Size Converter", "Weight Converter",
         "Length Converter", "Volume Converter", "Time Converter", "Temperature Converter",
         "Speed Converter", "Translator"},
-       {"USD - US Dollar", "EUR - Euro", "RUB - Russian Ruble"},
-       {"mg (Milligram)", "g (Gram)", "kg (Kilogram)", "t (Ton)", "kt (Kiloton)", "Mt (Megaton)"},
-       {"mm (Millimeter)", "cm (Centimeter)", "dm (Decimeter)", "m (Meter)", "km (Kilometer)"},
-       {"ml (Milliliter)", "l (Liter)", "hl (Hectoliter)", "m³ (Cubic meter)"},
-       {"ms (Millisecond)", "s (Second)", "min (Minute)", "h (Hour)", "d (Day)", "week (Week)",
-        "month (Month)", "year (Year)"},
-       {"°C (Celsius)", "°F (Fahrenheit)", "K (Kelvin)"},
-       {"km/h (Kilometers per hour)", "m/s (Meters per second)", "mph (Miles per hour)",
-        "knots (Knots)"}},
+       {"USD - US Dollar", "EUR - Euro", "RUB - Russian Ruble"}},
       {"ru",
        "Язык",
        "Сумма:",
@@ -65,15 +55,7 @@ const std::vector<LanguageTexts> &all_languages() {
        {"Калькулятор", "Конвертер валют", "Конвертер размеров", "Конвертер веса", "Конвертер длины",
         "Конвертер объёма", "Конвертер времени", "Конвертер температуры", "Конвертер скорости",
         "Переводчик"},
-       {"USD - Доллар США", "EUR - Евро", "RUB - Рубль"},
-       {"мг (Миллиграмм)", "г (Грамм)", "кг (Килограмм)", "т (Тонна)", "кт (Килотонна)",
-        "Мт (Мегатонна)"},
-       {"мм (Миллиметр)", "см (Сантиметр)", "дм (Дециметр)", "м (Метр)", "км (Километр)"},
-       {"мл (Миллилитр)", "л (Литр)", "гл (Гектолитр)", "м³ (Кубический метр)"},
-       {"мс (Миллисекунда)", "с (Секунда)", "мин (Минута)", "ч (Час)", "д (День)", "нед (Неделя)",
-        "мес (Месяц)", "год (Год)"},
-       {"°C (Цельсий)", "°F (Фаренгейт)", "K (Кельвин)"},
-       {"км/ч (Километры в час)", "м/с (Метры в секунду)", "миль/ч (Мили в час)", "узлы (Узлы)"}},
+       {"USD - Доллар США", "EUR - Евро", "RUB - Рубль"}},
       {"zh",
        "语言",
        "金额:",
@@ -89,14 +71,7 @@ const std::vector<LanguageTexts> &all_languages() {
        "错误",
        {"计算器", "货币转换器", "数据大小转换器", "重量转换器", "长度转换器", "体积转换器",
         "时间转换器", "温度转换器", "速度转换器", "翻译器"},
-       {"USD - 美元", "EUR - 欧元", "RUB - 俄罗斯卢布"},
-       {"mg (毫克)", "g (克)", "kg (千克)", "t (吨)", "kt (千吨)", "Mt (兆吨)"},
-       {"mm (毫米)", "cm (厘米)", "dm (分米)", "m (米)", "km (千米)"},
-       {"ml (毫升)", "l (升)", "hl (百升)", "m³ (立方米)"},
-       {"ms (毫秒)", "s (秒)", "min (分钟)", "h (小时)", "d (天)", "week (周)", "month (月)",
-        "year (年)"},
-       {"°C (摄氏度)", "°F (华氏度)", "K (开尔文)"},
-       {"km/h (千米/小时)", "m/s (米/秒)", "mph (英里/小时)", "knots (节)"}},
+       {"USD - 美元", "EUR - 欧元", "RUB - 俄罗斯卢布"}},
       {"de",
        "Sprache",
        "Betrag:",
@@ -113,16 +88,7 @@ const std::vector<LanguageTexts> &all_languages() {
        {"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
         "Längenumrechner", "Volumenumrechner", "Zeitumrechner", "Temperaturumrechner",
         "Geschwindigkeitsumrechner", "Übersetzer"},
-       {"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"},
-       {"mg (Milligramm)", "g (Gramm)", "kg (Kilogramm)", "t (Tonne)", "kt (Kilotonne)",
-        "Mt (Megatonne)"},
-       {"mm (Millimeter)", "cm (Zentimeter)", "dm (Dezimeter)", "m (Meter)", "km (Kilometer)"},
-       {"ml (Milliliter)", "l (Liter)", "hl (Hektoliter)", "m³ (Kubikmeter)"},
-       {"ms (Millisekunde)", "s (Sekunde)", "min (Minute)", "h (Stunde)", "d (Tag)", "week (Woche)",
-        "month (Monat)", "year (Jahr)"},
-       {"°C (Celsius)", "°F (Fahrenheit)", "K (Kelvin)"},
-       {"km/h (Kilometer pro Stunde)", "m/s (Meter pro Sekunde)", "mph (Meilen pro Stunde)",
-        "knots (Knoten)"}},
+       {"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"}},
       {"fr",
        "Langue",
        "Montant:",
@@ -140,16 +106,7 @@ const std::vector<LanguageTexts> &all_languages() {
         "Convertisseur de poids", "Convertisseur de longueur", "Convertisseur de volume",
         "Convertisseur de temps", "Convertisseur de température", "Convertisseur de vitesse",
         "Traducteur"},
-       {"USD - Dollar américain", "EUR - Euro", "RUB - Rouble russe"},
-       {"mg (Milligramme)", "g (Gramme)", "kg (Kilogramme)", "t (Tonne)", "kt (Kilotonne)",
-        "Mt (Mégatonne)"},
-       {"mm (Millimètre)", "cm (Centimètre)", "dm (Décimètre)", "m (Mètre)", "km (Kilomètre)"},
-       {"ml (Millilitre)", "l (Litre)", "hl (Hectolitre)", "m³ (Mètre cube)"},
-       {"ms (Milliseconde)", "s (Seconde)", "min (Minute)", "h (Heure)", "d (Jour)",
-        "week (Semaine)", "month (Mois)", "year (Année)"},
-       {"°C (Celsius)", "°F (Fahrenheit)", "K (Kelvin)"},
-       {"km/h (Kilomètres par heure)", "m/s (Mètres par seconde)", "mph (Miles par heure)",
-        "knots (Nœuds)"}},
+       {"USD - Dollar américain", "EUR - Euro", "RUB - Rouble russe"}},
       {"uk",
        "Мова",
        "Сума:",
@@ -166,16 +123,7 @@ const std::vector<LanguageTexts> &all_languages() {
        {"Калькулятор", "Конвертер валют", "Конвертер розмірів", "Конвертер ваги",
         "Конвертер довжини", "Конвертер об’єму", "Конвертер часу", "Конвертер температури",
         "Конвертер швидкості", "Перекладач"},
-       {"USD - Долар США", "EUR - Євро", "RUB - Російський рубль"},
-       {"мг (Міліграм)", "г (Грам)", "кг (Кілограм)", "т (Тонна)", "кт (Кілотонна)",
-        "Мт (Мегатонна)"},
-       {"мм (Міліметр)", "см (Сантиметр)", "дм (Дециметр)", "м (Метр)", "км (Кілометр)"},
-       {"мл (Мілілітр)", "л (Літр)", "гл (Гектолітр)", "м³ (Кубічний метр)"},
-       {"мс (Мілісекунда)", "с (Секунда)", "хв (Хвилина)", "год (Година)", "д (День)",
-        "тиж (Тиждень)", "міс (Місяць)", "рік (Рік)"},
-       {"°C (Цельсій)", "°F (Фаренгейт)", "K (Кельвін)"},
-       {"км/год (Кілометри за годину)", "м/с (Метри за секунду)", "миль/год (Милі за годину)",
-        "вузли (Вузли)"}},
+       {"USD - Долар США", "EUR - Євро", "RUB - Російський рубль"}},
   };
   return languages;
 }
@@ -184,10 +132,12 @@ LanguageEntry entry_of(const LanguageTexts &w) {
   auto s = [](const char *utf8) { return QString::fromUtf8(utf8); };
   TabNames tabs;
   for (qsizetype i = 0; i < tab_keys().size(); ++i) tabs.emplace_back(tab_keys()[i], w.tabs[i]);
-  const QStringList *lists[] = {&w.weight, &w.length, &w.volume, &w.time, &w.temperature, &w.speed};
+  // The unit labels come from the unit records, which hold every language's.
   UnitLists units;
-  for (qsizetype i = 0; i < quantity_keys().size(); ++i)
-    units.emplace_back(quantity_keys()[i], *lists[i]);
+  for (const UnitConverter &converter : unit_converters()) {
+    if (!converter.fixed_labels)
+      units.emplace_back(converter.key, unit_labels_in(converter, QString::fromLatin1(w.code)));
+  }
   return {
       {"app_title", QStringLiteral("Mirvola")},
       {"language", s(w.language)},
@@ -226,16 +176,29 @@ const QStringList &tab_keys() {
   return keys;
 }
 
+// In the order of the language list; a language without texts is a fault the
+// core tests catch here.
 TextTable build_text_table() {
   TextTable table;
-  for (const LanguageTexts &texts : all_languages())
-    table.emplace_back(QString::fromLatin1(texts.code), entry_of(texts));
+  for (const InterfaceLanguage &language : kInterfaceLanguages) {
+    const auto texts = std::find_if(
+        all_languages().begin(), all_languages().end(),
+        [&](const LanguageTexts &candidate) { return language.code == candidate.code; });
+    if (texts == all_languages().end())
+      throw std::logic_error("no texts for " + std::string(language.code));
+    table.emplace_back(QString::fromUtf8(language.code), entry_of(*texts));
+  }
   return table;
 }
 
 LanguageNames build_language_names() {
-  return {{"English", "en"}, {"Русский", "ru"},  {"中文", "zh"},
-          {"Deutsch", "de"}, {"Français", "fr"}, {"Українська", "uk"}};
+  LanguageNames names;
+  for (const InterfaceLanguage &language : kInterfaceLanguages) {
+    names.emplace_back(
+        QString::fromUtf8(language.display_name.data(), qsizetype(language.display_name.size())),
+        QString::fromUtf8(language.code.data(), qsizetype(language.code.size())));
+  }
+  return names;
 }
 
 const TextEntry &text_entry(const TextTable &table, const QString &language, const QString &key) {

@@ -1,5 +1,5 @@
 #pragma once
-// The interface's words in six languages. Built once per window and only read.
+// The interface's words in every interface language. Built once per window and only read.
 
 #include <QMap>
 #include <QString>
@@ -20,10 +20,10 @@ using UnitLists = std::vector<std::pair<QString, QStringList>>;
 // One entry of a language: a text, the tab names, the fallback currencies or the unit lists.
 using TextEntry = std::variant<QString, TabNames, QStringList, UnitLists>;
 
-// The 16 keys of a language, in their order.
+// The keys of a language, in their order.
 using LanguageEntry = std::vector<std::pair<QString, TextEntry>>;
 
-// Language code -> entry; "en", "ru", "zh", "de", "fr", "uk" in this order.
+// Language code -> entry, in the order of kInterfaceLanguages.
 using TextTable = std::vector<std::pair<QString, LanguageEntry>>;
 
 // Display name -> language code, in the switcher's order.

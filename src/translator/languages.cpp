@@ -1,8 +1,8 @@
 #include "translator/languages.h"
 
-#include "shell/code_point_order.h"
-
 #include <algorithm>
+
+#include "shell/code_point_order.h"
 
 namespace mirvola {
 
@@ -171,6 +171,14 @@ std::optional<QString> language_code(const LanguageTable &table, const QString &
                                   [&](const auto &candidate) { return candidate.second == name; });
   if (entry == table.end()) return std::nullopt;
   return entry->first;
+}
+
+std::optional<LanguagePair> chosen_languages(const LanguageTable &table, const QString &from_name,
+                                             const QString &to_name) {
+  const std::optional<QString> source = language_code(table, from_name.toLower());
+  const std::optional<QString> target = language_code(table, to_name.toLower());
+  if (!source || !target) return std::nullopt;
+  return LanguagePair{*source, *target};
 }
 
 }  // namespace mirvola

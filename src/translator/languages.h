@@ -24,4 +24,17 @@ QStringList language_choices(const LanguageTable &table);
 // The code of the first entry whose name equals `name` exactly.
 std::optional<QString> language_code(const LanguageTable &table, const QString &name);
 
+// The codes a translation asks for.
+struct LanguagePair {
+  QString source;
+  QString target;
+  bool operator==(const LanguagePair &) const = default;
+};
+
+// The two names typed or chosen in the language boxes, each matched as typed
+// apart from case (a stray space is no language, a code is no name);
+// std::nullopt when either is not in the table.
+std::optional<LanguagePair> chosen_languages(const LanguageTable &table, const QString &from_name,
+                                             const QString &to_name);
+
 }  // namespace mirvola

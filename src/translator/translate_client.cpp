@@ -39,9 +39,8 @@ std::optional<QString> TranslateClient::translate_piece(const QString &piece, Ht
   fetch_request.content_type = request.content_type;
   fetch_request.deadline = std::chrono::milliseconds(deadline.remainingTime());
   const std::optional<FetchReply> reply = fetcher.fetch(fetch_request);
-  // 429 and 5xx bodies are error pages, never a translation.
-  if (!reply || reply->http_status != 200) return std::nullopt;
-  return parse_translate_reply(reply->body);
+  if (!reply) return std::nullopt;
+  return translation_in_reply(reply->http_status, reply->body);
 }
 
 }  // namespace mirvola

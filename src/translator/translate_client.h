@@ -26,9 +26,7 @@ class TranslateClient {
   // between pieces is kept as it stands. `deadline` bounds all the pieces
   // together. std::nullopt when any request fails or the time is up.
   std::optional<QString> translate(const QString &text, HttpsFetcher &fetcher,
-                                   std::chrono::milliseconds deadline = kDeadline) const;
-
-  static constexpr std::chrono::milliseconds kDeadline{std::chrono::seconds(30)};
+                                   std::chrono::milliseconds deadline) const;
 
  private:
   std::optional<QString> translate_piece(const QString &piece, HttpsFetcher &fetcher,

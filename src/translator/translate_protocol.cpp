@@ -1,11 +1,11 @@
 #include "translator/translate_protocol.h"
 
-#include "net/service_url.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <algorithm>
+
+#include "net/service_url.h"
 
 namespace mirvola {
 
@@ -35,6 +35,11 @@ std::optional<QString> parse_translate_reply(const QByteArray &body) {
     translation = translation.value_or(QString()) + first.toString();
   }
   return translation;
+}
+
+std::optional<QString> translation_in_reply(int http_status, const QByteArray &body) {
+  if (http_status != 200) return std::nullopt;
+  return parse_translate_reply(body);
 }
 
 namespace {

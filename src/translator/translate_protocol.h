@@ -29,6 +29,10 @@ TranslateRequest build_translate_request(const QUrl &base, const QString &source
 // (an HTML page, cut-off JSON, an object, no string anywhere).
 std::optional<QString> parse_translate_reply(const QByteArray &body);
 
+// The translation a reply carries: only a 200 reply's body counts (see the
+// status policy in net/https_client.h), read by parse_translate_reply.
+std::optional<QString> translation_in_reply(int http_status, const QByteArray &body);
+
 // One piece of a text: `body` is sent, the white space around it is kept as is.
 struct TextPiece {
   QString leading;

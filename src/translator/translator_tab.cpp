@@ -17,6 +17,7 @@
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
+#include "shell/form_metrics_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"
 #include "translator/translate_client.h"
@@ -131,9 +132,7 @@ QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *p
 
 void Mirvola::build_translator() {
   QWidget *page = tab_page(QStringLiteral("translator"));
-  auto *page_box = new QVBoxLayout(page);
-  page_box->setContentsMargins(0, 0, 0, 0);
-  page_box->setSpacing(0);
+  auto *page_box = mirvola::tight(new QVBoxLayout(page));
 
   auto *outer = new QFrame(page);
   outer->setObjectName(QStringLiteral("translator_frame"));
@@ -141,9 +140,7 @@ void Mirvola::build_translator() {
   constexpr int kMaximumWidth = 960;
   pack(page_box, outer,
        {.outer = margins(30), .fill = Fill::Both, .expand = true, .max_across = kMaximumWidth});
-  auto *outer_box = new QVBoxLayout(outer);
-  outer_box->setContentsMargins(0, 0, 0, 0);
-  outer_box->setSpacing(0);
+  auto *outer_box = mirvola::tight(new QVBoxLayout(outer));
 
   lang_dict = mirvola::TranslateClient(endpoints().translation_service).supported_languages();
   const QStringList names = mirvola::language_choices(lang_dict);
@@ -151,9 +148,7 @@ void Mirvola::build_translator() {
   auto *input_frame = new QFrame(outer);
   input_frame->setObjectName(QStringLiteral("trans_input_frame"));
   pack(outer_box, input_frame, {.outer = margins(10), .fill = Fill::X});
-  auto *input_box = new QVBoxLayout(input_frame);
-  input_box->setContentsMargins(0, 0, 0, 0);
-  input_box->setSpacing(0);
+  auto *input_box = mirvola::tight(new QVBoxLayout(input_frame));
 
   trans_input = make_text_box(font_main, QStringLiteral("trans_input"), input_frame);
   trans_input->setFixedHeight(110);
@@ -197,7 +192,7 @@ void Mirvola::build_translator() {
   translate_button->setObjectName(QStringLiteral("translate_button"));
   translate_button->setFont(font_main);
   translate_button->setFixedHeight(40);
-  translate_button->setMinimumWidth(140);  // a comfortable target even for "翻译"
+  translate_button->setMinimumWidth(mirvola::kButtonMinimumWidth);
   connect(translate_button, &QPushButton::clicked, this, &Mirvola::do_translate);
   pack(outer_box, translate_button, {.outer = {20, 0, 20, 0}, .align = Qt::AlignRight});
 
@@ -211,19 +206,19 @@ void Mirvola::do_translate() {
   const QString source_text = trans_input->toPlainText().trimmed();
   if (source_text.isEmpty()) return;
 
-  // The names are matched as typed apart from case: a stray space is no language.
-  const auto source = mirvola::language_code(lang_dict, from_lang->currentText().toLower());
-  const auto target = mirvola::language_code(lang_dict, to_lang->currentText().toLower());
+  const std::optional<mirvola::LanguagePair> languages =
+      mirvola::chosen_languages(lang_dict, from_lang->currentText(), to_lang->currentText());
 
   std::optional<QString> translation;
-  if (source && target) {
+  if (languages) {
     try {
       // One wait for the whole text, whatever the number of pieces; the button
       // that started it stays disabled meanwhile.
       mirvola::NetworkWait::Scope wait(
           network(), tab_page(QStringLiteral("translator"))
                          ->findChild<QPushButton *>(QStringLiteral("translate_button")));
-      translation = mirvola::TranslateClient(endpoints().translation_service, *source, *target)
+      translation = mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                                             languages->target)
                         .translate(source_text, network().fetcher(), deadlines().translation);
     } catch (const std::exception &) {
       translation.reset();

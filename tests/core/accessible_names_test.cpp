@@ -1,4 +1,4 @@
-// Spoken names for controls without a caption, in six languages.
+// Spoken names for controls without a caption, in every interface language.
 
 #include "shell/accessible_names.h"
 
@@ -6,14 +6,14 @@
 
 #include <QSet>
 
+#include "shell/interface_languages.h"
+
 using namespace mirvola;
 
 namespace {
 
-const QStringList kLanguages{"en", "ru", "zh", "de", "fr", "uk"};
-
 TEST(AccessibleNames, EveryLanguageNamesEveryKeyAndNoTwoAlike) {
-  for (const QString &language : kLanguages) {
+  for (const QString &language : interface_language_codes()) {
     QSet<QString> seen;
     for (const QString &key : accessible_name_keys()) {
       const QString name = accessible_name(language, key);

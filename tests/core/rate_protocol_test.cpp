@@ -171,6 +171,36 @@ TEST(Rates, ConvertedAmountIsRoundedAndNeverOverflows) {
   EXPECT_TRUE(std::isnan(*nan));
 }
 
+// What the tab shows for a rates body: the line, or nothing (the error text).
+TEST(Rates, CurrencyLineFromTheBody) {
+  const QByteArray body = R"({"date": "2026-09-29", "usd": {"eur": 0.5, "rub": 90, "gbp": 0}})";
+  struct Case {
+    const char *what;
+    double amount;
+    const char *source;
+    const char *target;
+    const char *line;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"converts and upper-cases the target", 3, "usd", "eur", "Result: 1.5 EUR"},
+      {"rounds to four places", 1.23456, "usd", "rub", "Result: 111.1104 RUB"},
+      {"a negative amount converts", -2, "usd", "eur", "Result: -1.0 EUR"},
+      {"an unknown target", 1, "usd", "xyz", nullptr},
+      {"a zero rate is broken", 1, "usd", "gbp", nullptr},
+      {"another source's body", 1, "eur", "usd", nullptr},
+      {"a finite amount overflowing", 1e308, "usd", "rub", nullptr},
+  };
+  for (const Case &c : cases) {
+    const auto line = currency_line("Result:", c.amount, c.source, c.target, body);
+    if (c.line) {
+      EXPECT_EQ(line, QString::fromUtf8(c.line)) << c.what;
+    } else {
+      EXPECT_EQ(line, std::nullopt) << c.what;
+    }
+  }
+  EXPECT_EQ(currency_line("Result:", 1, "usd", "eur", "<html>"), std::nullopt);
+}
+
 TEST(Rates, ARatesBodyIsOneWithAnObjectForTheSource) {
   EXPECT_TRUE(has_rates_of(R"({"date": "2026-09-29", "usd": {"eur": 0.88}})", "usd"));
   EXPECT_TRUE(has_rates_of(R"({"usd": {}})", "usd"));

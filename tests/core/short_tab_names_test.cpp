@@ -5,6 +5,7 @@
 #include <QSet>
 #include <stdexcept>
 
+#include "shell/interface_languages.h"
 #include "shell/text_table.h"
 
 using namespace mirvola;
@@ -15,7 +16,7 @@ namespace {
 // tell the tabs apart and never be longer than what it stands for.
 TEST(ShortTabNames, EveryTabHasADistinctShortNameNoLongerThanItsFullName) {
   const TextTable table = build_text_table();
-  for (const auto &[language, entry] : table) {
+  for (const QString &language : interface_language_codes()) {
     SCOPED_TRACE(language.toStdString());
     QSet<QString> seen;
     for (const auto &[key, full] : tab_names_of(table, language)) {

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "shell/interface_languages.h"
+
 using namespace mirvola;
 
 namespace {
@@ -16,7 +18,7 @@ const QString &text_of(const QString &language, const QString &key) {
 }
 
 TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
-  const QStringList codes{"en", "ru", "zh", "de", "fr", "uk"};
+  const QStringList codes = interface_language_codes();
   const QStringList keys{"app_title",
                          "language",
                          "tabs",
@@ -110,11 +112,21 @@ TEST(TextTable, LookupsByLanguage) {
   EXPECT_THROW(text_entry(kTable, "xx", "error"), std::out_of_range);
 }
 
-TEST(LanguageNames, SixSelfNamesInSwitcherOrder) {
+// English comes first: it is the language a window starts in.
+TEST(LanguageNames, SelfNamesInSwitcherOrderEnglishFirst) {
   const LanguageNames names = build_language_names();
-  const LanguageNames expected{{"English", "en"}, {"Русский", "ru"},  {"中文", "zh"},
-                               {"Deutsch", "de"}, {"Français", "fr"}, {"Українська", "uk"}};
-  EXPECT_EQ(names, expected);
+  ASSERT_EQ(names.size(), kLanguageCount);
+  EXPECT_EQ(names.front(), std::make_pair(QStringLiteral("English"), QStringLiteral("en")));
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    EXPECT_EQ(names[i].second, interface_language_codes().at(qsizetype(i)));
+    EXPECT_EQ(names[i].first, interface_language_names().at(qsizetype(i)));
+  }
+  EXPECT_EQ(display_name_of(names, "uk"), QString::fromUtf8("Українська"));
+  EXPECT_EQ(language_code_of(names, QString::fromUtf8("中文")), "zh");
+  QStringList distinct = interface_language_names();
+  EXPECT_EQ(distinct.removeDuplicates(), 0);
+  distinct = interface_language_codes();
+  EXPECT_EQ(distinct.removeDuplicates(), 0);
 }
 
 }  // namespace

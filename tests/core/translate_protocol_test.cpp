@@ -224,6 +224,49 @@ TEST(LanguageTable, HoldsTheServiceLanguagesUnderLowerCaseNames) {
   }
 }
 
+// Only a 200 reply carries a translation, whatever the body of another says.
+TEST(TranslationInReply, OnlyAnOkReplyCounts) {
+  const QByteArray good = R"([[["Hallo","Hello",null,null,10]],null,"en"])";
+  EXPECT_EQ(translation_in_reply(200, good), QStringLiteral("Hallo"));
+  for (int status : {0, 201, 203, 301, 404, 429, 500, 503}) {
+    EXPECT_EQ(translation_in_reply(status, good), std::nullopt) << status;
+  }
+  EXPECT_EQ(translation_in_reply(200, "<html>busy</html>"), std::nullopt);
+}
+
+TEST(ChosenLanguages, NamesAreMatchedIgnoringCaseOnly) {
+  struct Case {
+    const char *what;
+    const char *from;
+    const char *to;
+    std::optional<LanguagePair> chosen;
+  };
+  const Case cases[] = {
+      {"capitals", "ENGLISH", "russian", LanguagePair{"en", "ru"}},
+      {"as listed", "English", "Russian", LanguagePair{"en", "ru"}},
+      {"several words", "CHINESE (SIMPLIFIED)", "Chinese (traditional)",
+       LanguagePair{"zh-cn", "zh-tw"}},
+      {"same language on both sides", "German", "German", LanguagePair{"de", "de"}},
+      {"a name with two codes takes the first", "Javanese", "Hebrew", LanguagePair{"jw", "iw"}},
+      {"capitals and title case", "BELARUSIAN", "Greek", LanguagePair{"be", "el"}},
+      {"trailing space", "English ", "Russian", std::nullopt},
+      {"leading space", "English", " Russian", std::nullopt},
+      {"misspelt", "Englsh", "Russian", std::nullopt},
+      {"a code is no name", "en", "ru", std::nullopt},
+      {"empty", "", "Russian", std::nullopt},
+      {"only the target unknown", "English", "Klingon", std::nullopt},
+  };
+  for (const Case &c : cases) {
+    const auto chosen = chosen_languages(supported_languages(), QString::fromUtf8(c.from),
+                                         QString::fromUtf8(c.to));
+    EXPECT_EQ(chosen.has_value(), c.chosen.has_value()) << c.what;
+    if (chosen && c.chosen) {
+      EXPECT_EQ(chosen->source, c.chosen->source) << c.what;
+      EXPECT_EQ(chosen->target, c.chosen->target) << c.what;
+    }
+  }
+}
+
 TEST(LanguageTable, LanguagesWithTwoCodesKeepBothAndTheFirstWins) {
   const LanguageTable &table = supported_languages();
   for (const auto &[name, first, second] :

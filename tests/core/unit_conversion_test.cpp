@@ -7,7 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#include <QRegularExpression>
+
 #include "converters/unit_tables.h"
+#include "shell/interface_languages.h"
 #include "shell/text_table.h"
 #include "support/qt_printing.h"
 
@@ -34,40 +37,71 @@ TEST(UnitTables, DataSizeLabelsAreCyrillicWithPowersOf1024) {
   EXPECT_EQ(data_size_labels().at(0).at(0).unicode(), 0x0411);  // not a Latin look-alike
   const UnitConverter &size = converter("data_size");
   EXPECT_EQ(size.short_units, data_size_labels());
-  ASSERT_EQ(size.factors.size(), 9u);
-  for (std::size_t i = 1; i < size.factors.size(); ++i) {
-    EXPECT_EQ(size.factors[i], size.factors[i - 1] * 1024.0) << i;
+  ASSERT_EQ(size.units.size(), 9u);
+  for (std::size_t i = 1; i < size.units.size(); ++i) {
+    EXPECT_EQ(size.units[i].conversion.multiply, size.units[i - 1].conversion.multiply * 1024.0)
+        << i;
   }
-  EXPECT_EQ(size.factors[8], 1208925819614629174706176.0);
+  EXPECT_EQ(size.units[8].conversion.multiply, 1208925819614629174706176.0);
+  for (const InterfaceLanguage &language : kInterfaceLanguages) {
+    EXPECT_EQ(unit_labels_in(size, QString::fromUtf8(language.code)), data_size_labels());
+  }
 }
 
-// Every unit has a label in every language, a short unit and a factor or a
-// formula, all by the same position; the default choices are among them.
-TEST(UnitTables, EveryConverterHasOneLabelShortUnitAndFactorPerUnit) {
+// Every unit has a distinct id and symbol and a label in every language; the
+// default choices are among the units.
+TEST(UnitTables, EveryUnitIsOneCompleteRecord) {
   const TextTable table = build_text_table();
   const TabNames &tabs = tab_names_of(table, "en");
   ASSERT_EQ(unit_converters().size(), 7u);
   for (const UnitConverter &c : unit_converters()) {
     SCOPED_TRACE(c.key.toStdString());
     EXPECT_NO_THROW(tab_name(tabs, c.key)) << "a converter is a tab";
-    const qsizetype units = c.short_units.size();
-    EXPECT_GE(units, 2);
-    QStringList distinct = c.short_units;
-    EXPECT_EQ(distinct.removeDuplicates(), 0) << "one position per unit";
-    if (c.factors.empty()) {
-      EXPECT_NE(c.through_base, nullptr);
-      EXPECT_EQ(c.places, 4);
-    } else {
-      EXPECT_EQ(static_cast<qsizetype>(c.factors.size()), units);
-      EXPECT_TRUE(std::is_sorted(c.factors.begin(), c.factors.end())) << "smallest unit first";
-      EXPECT_EQ(c.places, 6);
+    EXPECT_GE(c.units.size(), 2u);
+    QStringList ids;
+    for (const Unit &unit : c.units) ids << QString::fromUtf8(unit.id);
+    EXPECT_EQ(ids.removeDuplicates(), 0) << "one record per unit";
+    QStringList symbols = c.short_units;
+    EXPECT_EQ(symbols.removeDuplicates(), 0) << "one position per unit";
+    EXPECT_EQ(ids.value(c.initial_from_position), QString::fromUtf8(c.initial_from));
+    EXPECT_EQ(ids.value(c.initial_to_position), QString::fromUtf8(c.initial_to));
+    for (const Unit &unit : c.units) {
+      EXPECT_NE(unit.conversion.multiply, 0.0) << unit.id;
+      EXPECT_NE(unit.conversion.divide, 0.0) << unit.id;
+      if (c.fixed_labels) continue;
+      for (std::size_t i = 0; i < kLanguageCount; ++i) {
+        EXPECT_TRUE(unit.labels[i] && *unit.labels[i])
+            << unit.id << " has no label in " << kInterfaceLanguages[i].code;
+      }
     }
-    EXPECT_TRUE(c.initial_from >= 0 && c.initial_from < units);
-    EXPECT_TRUE(c.initial_to >= 0 && c.initial_to < units);
+  }
+}
+
+// Label i of every language names the unit of English label i: the text table's
+// lists come from the records, each label reads "<short form> (<name>)", and a
+// short form that is one of the converter's symbols is this unit's own.
+TEST(UnitTables, EveryLanguageLabelNamesTheSameUnitAsTheEnglishOne) {
+  const TextTable table = build_text_table();
+  const QRegularExpression shape(QStringLiteral("^(\\S+) \\((.+)\\)$"));
+  for (const UnitConverter &c : unit_converters()) {
     if (c.fixed_labels) continue;
-    for (const auto &[language, entry] : table) {
-      const QStringList &labels = unit_labels_of(table, language, c.key);
-      EXPECT_EQ(labels.size(), units) << language.toStdString();
+    const QStringList english = unit_labels_of(table, "en", c.key);
+    for (const InterfaceLanguage &language : kInterfaceLanguages) {
+      const QString code = QString::fromUtf8(language.code);
+      SCOPED_TRACE(c.key.toStdString() + " " + code.toStdString());
+      const QStringList labels = unit_labels_of(table, code, c.key);
+      ASSERT_EQ(labels.size(), english.size());
+      EXPECT_EQ(labels, unit_labels_in(c, code));
+      QStringList distinct = labels;
+      EXPECT_EQ(distinct.removeDuplicates(), 0);
+      for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QRegularExpressionMatch parts = shape.match(labels[i]);
+        ASSERT_TRUE(parts.hasMatch()) << labels[i].toStdString();
+        EXPECT_TRUE(english[i].startsWith(c.short_units[i] + " (")) << english[i].toStdString();
+        const qsizetype named = c.short_units.indexOf(parts.captured(1));
+        EXPECT_TRUE(named < 0 || named == i)
+            << labels[i].toStdString() << " is at the place of " << english[i].toStdString();
+      }
     }
   }
 }
@@ -84,17 +118,22 @@ TEST(LabelPosition, MatchesWholeTextExactlyAndTakesTheFirst) {
   EXPECT_EQ(label_position(data_size_labels(), "KB"), std::nullopt);
 }
 
+double unrounded(const char *key, double value, const char *from, const char *to) {
+  const UnitConverter &c = converter(key);
+  return through_base_unit(c, value, unit_at(c, from), unit_at(c, to));
+}
+
 // Multiply first, divide second, no ratio: these are the bits that shows.
 TEST(ThroughBaseUnit, KeepsTheOrderOfOperations) {
-  const UnitConverter &length = converter("length");
-  const auto factor = [&](const char *unit) { return length.factors.at(unit_at(length, unit)); };
-  EXPECT_EQ(through_base_unit(7, factor("cm"), factor("km")), 7.000000000000001e-05);
-  EXPECT_EQ(through_base_unit(0.7, factor("dm"), factor("mm")), 69.99999999999999);
-  EXPECT_EQ(through_base_unit(3, factor("dm"), factor("cm")), 30.000000000000004);
+  EXPECT_EQ(unrounded("length", 7, "cm", "km"), 7.000000000000001e-05);
+  EXPECT_EQ(unrounded("length", 0.7, "dm", "mm"), 69.99999999999999);
+  EXPECT_EQ(unrounded("length", 3, "dm", "cm"), 30.000000000000004);
   // The product overflows although the quotient would fit.
-  const std::vector<double> &bytes = converter("data_size").factors;
-  EXPECT_EQ(through_base_unit(1e290, bytes[8], bytes[7]), std::numeric_limits<double>::infinity());
-  EXPECT_TRUE(std::isnan(through_base_unit(NAN, 1, 1024)));
+  EXPECT_EQ(unrounded("data_size", 1e290, "ЙБ", "ЗБ"), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(unrounded("data_size", NAN, "Б", "КБ")));
+  // A zero offset is no step at all: -0 + 0 would turn -0 into +0.
+  EXPECT_TRUE(std::signbit(unrounded("temperature", -0.0, "°C", "°C")));
+  EXPECT_TRUE(std::signbit(unrounded("speed", -0.0, "m/s", "mph")));
 }
 
 struct ScaleCase {
@@ -164,13 +203,10 @@ TEST_P(FormulaConversion, FollowsTheFormulaThenRoundsToFourPlaces) {
   const UnitConverter &units = converter(c.converter);
   const QString from = QString::fromUtf8(c.from);
   const QString to = QString::fromUtf8(c.to);
-  EXPECT_EQ(units.through_base(c.value, from, to), c.unrounded);
-  // A form only offers the converter's own units; others reach the formula alone.
-  const auto from_position = label_position(units.short_units, from);
-  const auto to_position = label_position(units.short_units, to);
-  if (from_position && to_position) {
-    EXPECT_EQ(convert_units(units, c.value, *from_position, *to_position), c.shown);
-  }
+  const qsizetype from_position = position(units.short_units, from);
+  const qsizetype to_position = position(units.short_units, to);
+  EXPECT_EQ(through_base_unit(units, c.value, from_position, to_position), c.unrounded);
+  EXPECT_EQ(convert_units(units, c.value, from_position, to_position), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,9 +224,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "°C", -40.0, -40.0},
         FormulaCase{"celsius_to_kelvin", "temperature", 25, "°C", "K",
                     298.15, 298.15},
-        // Any unit other than °C and °F is taken as Kelvin.
-        FormulaCase{"unknown_unit_is_kelvin", "temperature", 0, "x", "°C",
-                    -273.15, -273.15},
         FormulaCase{"miles_per_hour_to_kmh", "speed", 60, "mph", "km/h",
                     96.56063999999999, 96.5606},
         FormulaCase{"knot_is_not_exactly_1852_metres", "speed", 100, "knots",
@@ -198,9 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"kmh_divides_by_3_6", "speed", 36, "km/h", "m/s", 10.0,
                     10.0},
         FormulaCase{"metres_per_second_to_knots", "speed", 1, "m/s", "knots",
-                    1.9438461717893492, 1.9438},
-        FormulaCase{"unknown_unit_is_knots", "speed", 1, "?", "m/s", 0.514444,
-                    0.5144}),
+                    1.9438461717893492, 1.9438}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormulaConversion, PassesInfinityAndOverflowThrough) {
@@ -239,12 +270,8 @@ QString english_label(const QStringList &labels, const QString &unit) {
 
 TEST_P(ConversionLine, ReadsTheFormAndWritesTheResultLine) {
   const LineCase &c = GetParam();
-  static const TextTable table = build_text_table();
   const UnitConverter &units = converter(c.converter);
-  const QStringList labels =
-      units.fixed_labels
-          ? units.short_units
-          : unit_labels_of(table, "en", units.key);
+  const QStringList labels = unit_labels_in(units, "en");
   const auto line = conversion_line(units, labels, QString::fromUtf8(c.value),
                                     english_label(labels, QString::fromUtf8(c.from)),
                                     english_label(labels, QString::fromUtf8(c.to)), "Result:");

@@ -22,6 +22,7 @@
 
 #include "mirvola.h"
 #include "shell/accessible_names.h"
+#include "shell/interface_languages.h"
 #include "support/loopback_server.h"
 #include "support/window_support.h"
 
@@ -33,8 +34,8 @@ mirvola::ServiceEndpoints offline() {
           .translation_service = mirvola::test_support::refusing_url()};
 }
 
-const QStringList kDisplayNames{"English", "Русский", "中文", "Deutsch", "Français", "Українська"};
-const QStringList kCodes{"en", "ru", "zh", "de", "fr", "uk"};
+const QStringList kDisplayNames = mirvola::interface_language_names();
+const QStringList kCodes = mirvola::interface_language_codes();
 
 void choose_language(Mirvola &window, const QString &name) {
   ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name))

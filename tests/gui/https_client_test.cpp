@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 
+#include "support/fetch_once.h"
 #include "support/hanging_server.h"
 #include "support/loopback_server.h"
 
@@ -19,6 +20,7 @@ namespace mirvola {
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::fetch;
 using test_support::LoopbackServer;
 
 template <typename Server>

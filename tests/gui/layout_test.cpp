@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 #include "mirvola.h"
+#include "shell/interface_languages.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
 
@@ -139,12 +140,13 @@ Form form_of(const Mirvola &window, const FormNames &names) {
   return form;
 }
 
-class EveryLanguage : public ::testing::TestWithParam<const char *> {
+class EveryLanguage : public ::testing::TestWithParam<mirvola::InterfaceLanguage> {
  protected:
   EveryLanguage() : window(offline()) {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.change_language(QString::fromUtf8(GetParam()));
+    const std::string_view name = GetParam().display_name;
+    window.change_language(QString::fromUtf8(name.data(), qsizetype(name.size())));
     settle_layout();
   }
   Mirvola window;
@@ -277,7 +279,9 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
     SCOPED_TRACE(size_text(size).toStdString());
     resize_and_settle(window, size);
     EXPECT_EQ(window.header->isVisible(), size.height() >= 600);
-    if (size.height() < 600) EXPECT_GE(window.tabview->height(), size.height() - 75);
+    if (size.height() < 600) {
+      EXPECT_GE(window.tabview->height(), size.height() - 75);
+    }
 
     const QStringList shown = bar->property("shown_names").toStringList();
     ASSERT_EQ(shown.size(), 10);
@@ -290,12 +294,13 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
       EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name));
       EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << name.toStdString();
     }
-    if (size == kStartSize)
+    if (size == kStartSize) {
       EXPECT_EQ(shown, [&] {
         QStringList whole;
         for (int i = 0; i < bar->count(); ++i) whole << bar->tabText(i);
         return whole;
       }()) << "names shortened at the start size";
+    }
     EXPECT_LE(bar->width(), window.tabview->width() / 3 + 1);
     for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
       EXPECT_FALSE(arrow->isVisible()) << "scroll arrows shown";
@@ -325,14 +330,11 @@ TEST_P(EveryLanguage, FromAndToBoxesLineUp) {
   }
 }
 
-std::string language_code(const ::testing::TestParamInfo<const char *> &info) {
-  static const char *const kCodes[] = {"en", "ru", "zh", "de", "fr", "uk"};
-  return kCodes[info.index];
+std::string language_code(const ::testing::TestParamInfo<mirvola::InterfaceLanguage> &info) {
+  return std::string(info.param.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, EveryLanguage,
-                         ::testing::Values("English", "Русский", "中文", "Deutsch", "Français",
-                                           "Українська"),
+INSTANTIATE_TEST_SUITE_P(Layout, EveryLanguage, ::testing::ValuesIn(mirvola::kInterfaceLanguages),
                          language_code);
 
 // Down to the smallest size, the content is cut off or scrolls; the window

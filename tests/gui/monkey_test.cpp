@@ -747,7 +747,9 @@ class Monkey {
     } else {
       EXPECT_EQ(after, before + caption);
     }
-    if (caption != u"=") EXPECT_EQ(history, before_.history) << "only = adds history";
+    if (caption != u"=") {
+      EXPECT_EQ(history, before_.history) << "only = adds history";
+    }
     EXPECT_EQ(window_.calc_display->text(), shown_buffer(after));
   }
 

@@ -24,11 +24,13 @@
 #include "shell/run_ui.h"
 #include "support/closed_port.h"
 #include "support/hanging_server.h"
+#include "support/window_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using mirvola::test_support::HangingServer;
+using mirvola::test_support::once;
 using mirvola::test_support::refusing_url;
 
 const std::string kCurrencyList = R"({"usd": "US Dollar", "eur": "Euro", "rub": "Ruble"})";
@@ -50,19 +52,6 @@ void click_tab(const Mirvola &window, int index) {
 // Runs `during` `after` into the wait that `start` begins, on the real event loop.
 void at(std::chrono::milliseconds after, std::function<void()> during) {
   QTimer::singleShot(after, qApp, std::move(during));
-}
-
-// Runs `action` once, as soon as `ready` holds, looking every 10 ms from inside
-// whatever event loop runs then; a slow (sanitized) build only takes longer.
-void once(std::function<bool()> ready, std::function<void()> action) {
-  auto *poll = new QTimer(qApp);
-  poll->callOnTimeout([poll, ready = std::move(ready), action = std::move(action)] {
-    if (!ready()) return;
-    poll->stop();
-    poll->deleteLater();
-    action();
-  });
-  poll->start(10);
 }
 
 TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {

@@ -278,7 +278,7 @@ TEST(HostileRateService, AnEndlessReplyIsDroppedAndTheNextConversionConnectsAfre
 
   EXPECT_EQ(convert(window, "1", "usd", "eur"), "Conversion error");
   // Once the deadline has passed, nothing reads that reply any more.
-  QTest::qWait(300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.dropped_by_client() == 1; }, 5000));
   EXPECT_EQ(server.dropped_by_client(), 1);
 
   EXPECT_EQ(convert(window, "1", "usd", "eur"), "Conversion error");

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "mirvola.h"
+#include "shell/interface_languages.h"
 #include "support/loopback_server.h"
 #include "support/window_support.h"
 
@@ -68,8 +69,7 @@ TEST(Shell, StartsInEnglish) {
   EXPECT_EQ(window.header->text(), "Mirvola");
   EXPECT_EQ(window.lang_label->text(), "Language");
   EXPECT_EQ(window.lang_switcher->currentText(), "English");
-  EXPECT_EQ(combo_items(window.lang_switcher),
-            QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
+  EXPECT_EQ(combo_items(window.lang_switcher), mirvola::interface_language_names());
   EXPECT_EQ(tab_texts(window.tabview), kEnglishTabs);
   EXPECT_EQ(window.tab_keys, QStringList({"calculator", "currency", "data_size", "weight", "length",
                                           "volume", "time", "temperature", "speed", "translator"}));
@@ -155,8 +155,7 @@ TEST(Shell, SwitchingToGermanRebuildsEverything) {
   EXPECT_EQ(window.header->text(), "Mirvola");
   EXPECT_EQ(window.lang_label->text(), "Sprache");
   EXPECT_EQ(window.lang_switcher->currentText(), "Deutsch");
-  EXPECT_EQ(combo_items(window.lang_switcher),
-            QStringList({"English", "Русский", "中文", "Deutsch", "Français", "Українська"}));
+  EXPECT_EQ(combo_items(window.lang_switcher), mirvola::interface_language_names());
   EXPECT_EQ(tab_texts(window.tabview),
             QStringList({"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
                          "Längenumrechner", "Volumenumrechner", "Zeitumrechner",
@@ -188,7 +187,9 @@ TEST(Shell, UnknownLanguageNameChangesNothing) {
 
 TEST(Shell, TwentySwitchesLeaveOneScreen) {
   Mirvola window(offline());
-  const QStringList names{"Русский", "中文", "Deutsch", "Français", "Українська", "English"};
+  // Every language, English last.
+  QStringList names = mirvola::interface_language_names();
+  names.move(0, names.size() - 1);
   int widgets_after_first_round = -1;
   for (int i = 0; i < 20; ++i) {
     choose_language(window, names[i % names.size()]);
@@ -202,7 +203,9 @@ TEST(Shell, TwentySwitchesLeaveOneScreen) {
     if (i == names.size() - 1) widgets_after_first_round = widgets;
     if (i >= names.size()) {
       // Same language, same screen: the widget count must not creep up.
-      if (i % names.size() == names.size() - 1) EXPECT_EQ(widgets, widgets_after_first_round);
+      if (i % names.size() == names.size() - 1) {
+        EXPECT_EQ(widgets, widgets_after_first_round);
+      }
     }
   }
   EXPECT_EQ(window.windowTitle(), "Mirvola");

@@ -15,6 +15,7 @@
 #include "mirvola.h"
 #include "net/https_client.h"
 #include "support/closed_port.h"
+#include "support/fetch_once.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
 #include "support/tls_server.h"
@@ -22,7 +23,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using mirvola::fetch;
+using mirvola::test_support::fetch;
 using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::ScopedTrustedCertificate;
 using mirvola::test_support::TlsLoopbackServer;

@@ -162,7 +162,8 @@ TEST_F(TranslatorTab, WhiteSpaceOnlyInputChangesNothing) {
   EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(TranslatorTab, LanguageNamesAreMatchedIgnoringCaseOnly) {
+// The matching rules are the core's (chosen_languages); this is the wiring.
+TEST_F(TranslatorTab, TheTypedLanguageNamesChooseTheCodes) {
   struct Case {
     const char *what;
     QString from;
@@ -172,13 +173,7 @@ TEST_F(TranslatorTab, LanguageNamesAreMatchedIgnoringCaseOnly) {
   };
   const Case cases[] = {
       {"capitals", "ENGLISH", "russian", "en", "ru"},
-      {"several words", "CHINESE (SIMPLIFIED)", "Chinese (traditional)", "zh-cn", "zh-tw"},
-      {"same language on both sides", "German", "German", "de", "de"},
-      {"a name with two codes takes the first", "Javanese", "Hebrew", "jw", "iw"},
-      {"trailing space", "English ", "Russian", nullptr, nullptr},
-      {"leading space", "English", " Russian", nullptr, nullptr},
       {"misspelt", "Englsh", "Russian", nullptr, nullptr},
-      {"a code is no name", "en", "ru", nullptr, nullptr},
   };
   for (const Case &c : cases) {
     server.clear_requests();

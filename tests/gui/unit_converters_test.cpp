@@ -71,11 +71,12 @@ struct ConverterTab {
   }
 };
 
-// Each suite opens one window (fast) of its own (language switches stay inside
-// the suite that makes them).
+// Each suite opens one window of its own (fast), and each test starts from a
+// fresh English screen on it, so the tests pass in any order.
 template <class Base>
 class WithWindow : public Base {
  protected:
+  void SetUp() override { switch_to(QStringLiteral("English")); }
   static void SetUpTestSuite() {
     window_ = std::make_unique<Mirvola>(
         mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
@@ -329,7 +330,6 @@ TEST_P(LocalisedConversion, TranslatesTheWordsButNotUnitsOrNumbers) {
   expect_row(window(), GetParam().row);
 }
 
-// Grouped by language, so the window switches only between groups.
 const LocalisedRow kLocalisedRows[] = {
     {"russian_result_word_latin_unit",
      "Русский",

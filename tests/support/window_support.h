@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QAbstractItemView>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -38,6 +40,20 @@ inline bool choose_from_list(QComboBox *box, const QString &text) {
   list->scrollTo(index);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
   return true;
+}
+
+// Runs `action` once, as soon as `ready` holds, looking every 10 ms from inside
+// whatever event loop runs then (a network wait's included); a slow (sanitized)
+// build only takes longer.
+inline void once(std::function<bool()> ready, std::function<void()> action) {
+  auto *poll = new QTimer(QCoreApplication::instance());
+  poll->callOnTimeout([poll, ready = std::move(ready), action = std::move(action)] {
+    if (!ready()) return;
+    poll->stop();
+    poll->deleteLater();
+    action();
+  });
+  poll->start(10);
 }
 
 // Runs what a language switch leaves for the event loop: showing the new

@@ -1,0 +1,23 @@
+#pragma once
+// The window's colours, in one place: the application palette
+// (appearance_ui.cpp) and the dark style's own drawing (dark_style_ui.cpp)
+// both take them from here.
+
+#include <QColor>
+
+namespace mirvola::dark_palette {
+
+inline const QColor kWindow(0x24, 0x24, 0x24);
+inline const QColor kBase(0x34, 0x36, 0x38);
+inline const QColor kText(0xdc, 0xe4, 0xee);
+inline const QColor kMutedText(0x8a, 0x8f, 0x96);
+inline const QColor kButton(0x2b, 0x2d, 0x30);  // also the panes behind the forms
+
+inline const QColor kField(0x1d, 0x1e, 0x20);
+inline const QColor kReadOnlyField(0x26, 0x28, 0x2b);
+inline const QColor kFieldBorder(0x8f, 0x95, 0x9e);
+inline const QColor kFocusRing(0x5e, 0xb1, 0xff);
+inline const QColor kButtonFocusRing(0xe8, 0xf1, 0xff);
+inline const QColor kPaneBorder(0x3c, 0x3f, 0x44);
+
+}  // namespace mirvola::dark_palette

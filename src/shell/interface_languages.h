@@ -1,0 +1,51 @@
+#pragma once
+// The interface's languages, in the switcher's order. Every per-language table
+// (texts, unit labels, spoken names, short tab names, extra texts) is written
+// in this order and sized by kLanguageCount, and a core test checks each one
+// against this list, so a new language is added here first.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace mirvola {
+
+struct InterfaceLanguage {
+  std::string_view code;          // "en", the key of every per-language table
+  std::string_view display_name;  // its own name, as the switcher shows it
+};
+
+inline constexpr std::array<InterfaceLanguage, 6> kInterfaceLanguages{{
+    {"en", "English"},
+    {"ru", "Русский"},
+    {"zh", "中文"},
+    {"de", "Deutsch"},
+    {"fr", "Français"},
+    {"uk", "Українська"},
+}};
+
+inline constexpr std::size_t kLanguageCount = kInterfaceLanguages.size();
+
+// Whether a per-language table has one row per interface language, by its
+// `code`, in the list's order, so that a table can say so in a static_assert.
+template <class Rows>
+constexpr bool follows_interface_languages(const Rows &rows) {
+  if (std::size(rows) != kLanguageCount) return false;
+  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+    if (rows[i].code == nullptr || std::string_view(rows[i].code) != kInterfaceLanguages[i].code)
+      return false;
+  }
+  return true;
+}
+
+// Position of `code` in kInterfaceLanguages; std::nullopt for any other code.
+std::optional<std::size_t> language_index(const QString &code);
+
+// The codes and the display names of kInterfaceLanguages, in its order.
+QStringList interface_language_codes();
+QStringList interface_language_names();
+
+}  // namespace mirvola
