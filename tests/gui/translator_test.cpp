@@ -117,7 +117,9 @@ TEST_F(TranslatorTab, StartsEmptyAtEnglishToRussianWithEveryLanguageOffered) {
 // at the first key, not with the window. No other box completes anything.
 TEST_F(TranslatorTab, LanguageBoxesCompleteATypedNameInline) {
   for (QComboBox *box : window.findChildren<QComboBox *>()) {
-    if (box->isEditable()) EXPECT_EQ(box->completer(), nullptr) << box->objectName().toStdString();
+    if (box->isEditable()) {
+      EXPECT_EQ(box->completer(), nullptr) << box->objectName().toStdString();
+    }
   }
   window.tabview->setCurrentIndex(int(window.tab_keys.indexOf("translator")));
   QApplication::setActiveWindow(&window);
