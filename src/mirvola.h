@@ -2,10 +2,6 @@
 // The main window: one object that owns every piece of state and a reference
 // to every widget an operation needs after the screen was built.
 
-#include "shell/network_wait_ui.h"
-#include "shell/text_table.h"
-#include "translator/languages.h"
-
 #include <QFont>
 #include <QMainWindow>
 #include <QMap>
@@ -13,6 +9,10 @@
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
+
+#include "shell/network_wait_ui.h"
+#include "shell/text_table.h"
+#include "translator/languages.h"
 
 class QComboBox;
 class QLabel;
@@ -189,7 +189,6 @@ class Mirvola : public QMainWindow {
   // Currency
 
   // Translator
-
 
   mirvola::ServiceEndpoints endpoints_;
   mirvola::ServiceDeadlines deadlines_;

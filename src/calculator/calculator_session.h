@@ -4,15 +4,14 @@
 // calculator tab only applies this to its widgets.
 
 #include <QString>
-
 #include <optional>
 
 namespace mirvola {
 
 struct KeyEffect {
-  QString buffer;                      // the expression buffer after the key
+  QString buffer;                       // the expression buffer after the key
   std::optional<QString> history_line;  // appended to the history, after "=" only
-  QString shown;                       // the display's text for the new buffer
+  QString shown;                        // the display's text for the new buffer
 };
 
 // `key` is the caption of the key pressed ("C", "←", "%", "=" or a character to

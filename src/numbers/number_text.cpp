@@ -187,9 +187,7 @@ double decimal_nearest(const std::string &digits, int places) {
 
 }  // namespace
 
-std::optional<double> parse_number_syntax(QStringView text) {
-  return NumberScanner(text).scan();
-}
+std::optional<double> parse_number_syntax(QStringView text) { return NumberScanner(text).scan(); }
 
 std::optional<double> parse_entry_number(const QString &text) {
   qsizetype begin = 0;

@@ -2,9 +2,9 @@
 // How numbers pass between text and values: typed entries, fixed-place rounding
 // and the one way a number is written.
 
-#include <QString>
 #include <gmpxx.h>
 
+#include <QString>
 #include <optional>
 #include <variant>
 

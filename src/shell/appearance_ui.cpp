@@ -1,13 +1,13 @@
 #include "shell/appearance_ui.h"
 
-#include "shell/dark_palette_ui.h"
-#include "shell/dark_style_ui.h"
-
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include "shell/dark_palette_ui.h"
+#include "shell/dark_style_ui.h"
 
 namespace mirvola {
 

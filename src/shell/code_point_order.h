@@ -3,7 +3,6 @@
 // units, which puts characters above the surrogate range before those in it.
 
 #include <QStringView>
-
 #include <algorithm>
 
 namespace mirvola {

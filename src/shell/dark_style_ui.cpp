@@ -21,10 +21,10 @@ namespace mirvola {
 
 namespace {
 
+using dark_palette::kButtonFocusRing;
 using dark_palette::kField;
 using dark_palette::kFieldBorder;
 using dark_palette::kFocusRing;
-using dark_palette::kButtonFocusRing;
 using dark_palette::kPaneBorder;
 using dark_palette::kReadOnlyField;
 const QColor &kFieldText = dark_palette::kText;
@@ -81,8 +81,7 @@ void draw_field(QPainter *painter, const QRect &rect, const QColor &fill, bool r
 class DarkStyle : public QProxyStyle {
  public:
   explicit DarkStyle(const QColor &accent)
-      : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))),
-        accent_(accent) {}
+      : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), accent_(accent) {}
 
   void polish(QWidget *widget) override {
     QProxyStyle::polish(widget);
@@ -192,15 +191,15 @@ class DarkStyle : public QProxyStyle {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
   }
 
-  QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                       SubControl part, const QWidget *widget) const override {
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                       const QWidget *widget) const override {
     if (control == CC_ComboBox) {
       const QRect box = option->rect;
       QRect rect;
       switch (part) {
         case SC_ComboBoxArrow:
-          rect = QRect(box.right() - kDropDownWidth, box.top() + 1, kDropDownWidth,
-                       box.height() - 2);
+          rect =
+              QRect(box.right() - kDropDownWidth, box.top() + 1, kDropDownWidth, box.height() - 2);
           break;
         case SC_ComboBoxEditField:
           rect = box.marginsRemoved(kFieldInset).adjusted(0, 0, -kDropDownWidth, 0);
@@ -268,8 +267,8 @@ class DarkStyle : public QProxyStyle {
       fill = accent_.lighter(118);
     }
     // The fill stays inside the border's width, where the focus ring goes.
-    const QRectF inside = QRectF(button.rect).adjusted(kButtonBorder, kButtonBorder,
-                                                       -kButtonBorder, -kButtonBorder);
+    const QRectF inside =
+        QRectF(button.rect).adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder);
     draw_box(painter, inside, kButtonRadius - kButtonBorder, fill, Qt::transparent, 0);
     if (button.state & State_HasFocus) {
       draw_box(painter, button.rect, kButtonRadius, Qt::transparent, kButtonFocusRing,

@@ -34,9 +34,9 @@ namespace {
 
 // The builders that fill the tabs, in tab order: the order of mirvola::tab_keys().
 constexpr void (Mirvola::*kTabBuilders[])() = {
-    &Mirvola::build_calculator,  &Mirvola::build_currency, &Mirvola::build_data_size,
-    &Mirvola::build_weight,      &Mirvola::build_length,   &Mirvola::build_volume,
-    &Mirvola::build_time,        &Mirvola::build_temperature, &Mirvola::build_speed,
+    &Mirvola::build_calculator, &Mirvola::build_currency,    &Mirvola::build_data_size,
+    &Mirvola::build_weight,     &Mirvola::build_length,      &Mirvola::build_volume,
+    &Mirvola::build_time,       &Mirvola::build_temperature, &Mirvola::build_speed,
     &Mirvola::build_translator,
 };
 

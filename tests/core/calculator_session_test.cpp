@@ -1,11 +1,12 @@
 // What each keypad key does to the expression buffer, the history and the
 // display, key sequence by key sequence.
 
+#include "calculator/calculator_session.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include "calculator/calculator_session.h"
 #include "support/qt_printing.h"
 
 using namespace Qt::StringLiterals;
@@ -67,7 +68,8 @@ TEST(CalculatorSession, EvaluationsFillTheDisplayAndTheHistory) {
   for (const Case &c : cases) {
     Session session;
     session.press(QString::fromUtf16(c.keys));
-    EXPECT_EQ(session.shown, QString::fromUtf16(c.shown)) << QString::fromUtf16(c.keys).toStdString();
+    EXPECT_EQ(session.shown, QString::fromUtf16(c.shown))
+        << QString::fromUtf16(c.keys).toStdString();
     EXPECT_EQ(session.history, c.history) << QString::fromUtf16(c.keys).toStdString();
   }
 }
@@ -112,7 +114,8 @@ TEST(CalculatorSession, PercentDividesANumberByAHundredAndLeavesOtherTextAlone) 
   for (const Case &c : cases) {
     Session session;
     session.press(QString::fromUtf16(c.keys));
-    EXPECT_EQ(session.shown, QString::fromUtf16(c.shown)) << QString::fromUtf16(c.keys).toStdString();
+    EXPECT_EQ(session.shown, QString::fromUtf16(c.shown))
+        << QString::fromUtf16(c.keys).toStdString();
   }
 
   const QString big_double = u"1"_s + QString(200, u'0') + u".0"_s;

@@ -72,11 +72,8 @@ TEST(EvaluatorReuse, DoublesAndIntegersTakeTurnsInTheSameStorage) {
     double expected;
   };
   const Case cases[] = {
-      {"1.5×2+3××2", 12.0},
-      {"2××100÷2××99-7", -5.0},
-      {"3××300÷3××299+2.5×2-4", 4.0},
-      {"0.5-3××2+3××2", 0.5},
-      {"-2.0+5÷÷2×3", 4.0},
+      {"1.5×2+3××2", 12.0},   {"2××100÷2××99-7", -5.0}, {"3××300÷3××299+2.5×2-4", 4.0},
+      {"0.5-3××2+3××2", 0.5}, {"-2.0+5÷÷2×3", 4.0},
   };
   for (const Case &c : cases) {
     const auto value = evaluate_expression(QString::fromUtf8(c.text));

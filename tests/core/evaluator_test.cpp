@@ -1,5 +1,4 @@
 #include "calculator/evaluator.h"
-#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include <variant>
 
 #include "calculator/arithmetic.h"
+#include "support/same_double.h"
 
 namespace mirvola {
 namespace {
@@ -402,20 +402,29 @@ TEST(Bounds, IntegersUpToTheBoundAreExactAndLargerOnesFail) {
 }
 
 TEST(Bounds, LongChainsFinishWithoutExhaustingTheStack) {
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"1") + text_of(u"+1").repeated(99'999)),
+                          Int{"100000"}));
   EXPECT_TRUE(
-      same_number(evaluate_expression(text_of(u"1") + text_of(u"+1").repeated(99'999)), Int{"100000"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"-").repeated(100'000) + text_of(u"5")), Int{"5"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"-").repeated(99'999) + text_of(u"5")), Int{"-5"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"+-").repeated(50'000) + text_of(u"5")), Int{"5"}));
+      same_number(evaluate_expression(text_of(u"-").repeated(100'000) + text_of(u"5")), Int{"5"}));
+  EXPECT_TRUE(
+      same_number(evaluate_expression(text_of(u"-").repeated(99'999) + text_of(u"5")), Int{"-5"}));
+  EXPECT_TRUE(
+      same_number(evaluate_expression(text_of(u"+-").repeated(50'000) + text_of(u"5")), Int{"5"}));
   EXPECT_FALSE(evaluate_expression(text_of(u"2") + text_of(u"××2").repeated(9'999)));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"1") + text_of(u"××1").repeated(99'999)), Int{"1"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"2") + text_of(u"××-1").repeated(100'000)), 0.5));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"2") + text_of(u"×-1").repeated(100'001)), Int{"-2"}));
+  EXPECT_TRUE(
+      same_number(evaluate_expression(text_of(u"1") + text_of(u"××1").repeated(99'999)), Int{"1"}));
+  EXPECT_TRUE(
+      same_number(evaluate_expression(text_of(u"2") + text_of(u"××-1").repeated(100'000)), 0.5));
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"2") + text_of(u"×-1").repeated(100'001)),
+                          Int{"-2"}));
   EXPECT_TRUE(evaluate_expression(text_of(u"9") + text_of(u"÷÷2").repeated(100'000)));
   // A hundred in a row of each kind evaluate.
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"2") + text_of(u"××1").repeated(100)), Int{"2"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"1") + text_of(u"+1").repeated(100)), Int{"101"}));
-  EXPECT_TRUE(same_number(evaluate_expression(text_of(u"-").repeated(101) + text_of(u"1")), Int{"-1"}));
+  EXPECT_TRUE(
+      same_number(evaluate_expression(text_of(u"2") + text_of(u"××1").repeated(100)), Int{"2"}));
+  EXPECT_TRUE(
+      same_number(evaluate_expression(text_of(u"1") + text_of(u"+1").repeated(100)), Int{"101"}));
+  EXPECT_TRUE(
+      same_number(evaluate_expression(text_of(u"-").repeated(101) + text_of(u"1")), Int{"-1"}));
   EXPECT_TRUE(same_number(evaluate_expression(text_of(u"1") + text_of(u"×2").repeated(100)),
                           Int{mpz_class(mpz_class(1) << 100).get_str().c_str()}));
 }

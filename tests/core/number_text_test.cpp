@@ -1,5 +1,4 @@
 #include "numbers/number_text.h"
-#include "support/same_double.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,8 @@
 #include <limits>
 #include <random>
 #include <string>
+
+#include "support/same_double.h"
 
 namespace mirvola {
 namespace {
@@ -375,8 +376,8 @@ TEST(ParseNumberSyntax, LongLiteralsRoundCorrectly) {
   EXPECT_TRUE(same_double(read_decimal(tiny_half), 0.0));
   EXPECT_TRUE(same_double(read_decimal(tiny_half + "0001"), 5e-324));
   EXPECT_TRUE(same_double(read_decimal(one_half_ulp), 1.0));
-  EXPECT_TRUE(same_double(read_decimal(one_half_ulp + std::string(2000, '0') + "1"),
-                          1.0000000000000002));
+  EXPECT_TRUE(
+      same_double(read_decimal(one_half_ulp + std::string(2000, '0') + "1"), 1.0000000000000002));
   // Leading zeros shift the scale but not the digits.
   EXPECT_TRUE(same_double(read_decimal(std::string(5000, '0') + "1.5"), 1.5));
   EXPECT_TRUE(same_double(read_decimal("0." + std::string(400, '0') + "1e401"), 1.0));

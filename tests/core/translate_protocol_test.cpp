@@ -257,8 +257,8 @@ TEST(ChosenLanguages, NamesAreMatchedIgnoringCaseOnly) {
       {"only the target unknown", "English", "Klingon", std::nullopt},
   };
   for (const Case &c : cases) {
-    const auto chosen = chosen_languages(supported_languages(), QString::fromUtf8(c.from),
-                                         QString::fromUtf8(c.to));
+    const auto chosen =
+        chosen_languages(supported_languages(), QString::fromUtf8(c.from), QString::fromUtf8(c.to));
     EXPECT_EQ(chosen.has_value(), c.chosen.has_value()) << c.what;
     if (chosen && c.chosen) {
       EXPECT_EQ(chosen->source, c.chosen->source) << c.what;

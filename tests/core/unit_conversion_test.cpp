@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include <QRegularExpression>
 
 #include "converters/unit_tables.h"
 #include "shell/interface_languages.h"
 #include "shell/text_table.h"
 #include "support/qt_printing.h"
-
 
 namespace mirvola {
 namespace {
@@ -212,35 +210,34 @@ TEST_P(FormulaConversion, FollowsTheFormulaThenRoundsToFourPlaces) {
 INSTANTIATE_TEST_SUITE_P(
     Formulas, FormulaConversion,
     ::testing::Values(
-        FormulaCase{"body_temperature_to_fahrenheit", "temperature", 36.6,
-                    "°C", "°F", 97.88000000000001, 97.88},
-        FormulaCase{"absolute_zero_to_fahrenheit", "temperature", 0, "K",
-                    "°F", -459.66999999999996, -459.67},
-        FormulaCase{"kelvin_round_trip_through_celsius", "temperature",
-                    1.1, "K", "K", 1.1000000000000227, 1.1},
-        FormulaCase{"freezing_fahrenheit_to_celsius", "temperature", 0,
-                    "°F", "°C", -17.77777777777778, -17.7778},
-        FormulaCase{"minus_forty_is_the_same", "temperature", -40, "°F",
-                    "°C", -40.0, -40.0},
-        FormulaCase{"celsius_to_kelvin", "temperature", 25, "°C", "K",
-                    298.15, 298.15},
-        FormulaCase{"miles_per_hour_to_kmh", "speed", 60, "mph", "km/h",
-                    96.56063999999999, 96.5606},
-        FormulaCase{"knot_is_not_exactly_1852_metres", "speed", 100, "knots",
-                    "km/h", 185.19984000000002, 185.1998},
-        FormulaCase{"kmh_divides_by_3_6", "speed", 36, "km/h", "m/s", 10.0,
-                    10.0},
-        FormulaCase{"metres_per_second_to_knots", "speed", 1, "m/s", "knots",
-                    1.9438461717893492, 1.9438}),
+        FormulaCase{"body_temperature_to_fahrenheit", "temperature", 36.6, "°C", "°F",
+                    97.88000000000001, 97.88},
+        FormulaCase{"absolute_zero_to_fahrenheit", "temperature", 0, "K", "°F", -459.66999999999996,
+                    -459.67},
+        FormulaCase{"kelvin_round_trip_through_celsius", "temperature", 1.1, "K", "K",
+                    1.1000000000000227, 1.1},
+        FormulaCase{"freezing_fahrenheit_to_celsius", "temperature", 0, "°F", "°C",
+                    -17.77777777777778, -17.7778},
+        FormulaCase{"minus_forty_is_the_same", "temperature", -40, "°F", "°C", -40.0, -40.0},
+        FormulaCase{"celsius_to_kelvin", "temperature", 25, "°C", "K", 298.15, 298.15},
+        FormulaCase{"miles_per_hour_to_kmh", "speed", 60, "mph", "km/h", 96.56063999999999,
+                    96.5606},
+        FormulaCase{"knot_is_not_exactly_1852_metres", "speed", 100, "knots", "km/h",
+                    185.19984000000002, 185.1998},
+        FormulaCase{"kmh_divides_by_3_6", "speed", 36, "km/h", "m/s", 10.0, 10.0},
+        FormulaCase{"metres_per_second_to_knots", "speed", 1, "m/s", "knots", 1.9438461717893492,
+                    1.9438}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormulaConversion, PassesInfinityAndOverflowThrough) {
   const UnitConverter &temperature = converter("temperature");
   const UnitConverter &speed = converter("speed");
-  EXPECT_EQ(convert_units(temperature, 1e308, unit_at(temperature, "°C"), unit_at(temperature, "°F")),
-            std::numeric_limits<double>::infinity());
+  EXPECT_EQ(
+      convert_units(temperature, 1e308, unit_at(temperature, "°C"), unit_at(temperature, "°F")),
+      std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(convert_units(speed, NAN, unit_at(speed, "km/h"), unit_at(speed, "mph"))));
-  EXPECT_EQ(convert_units(speed, -INFINITY, unit_at(speed, "m/s"), unit_at(speed, "km/h")), -INFINITY);
+  EXPECT_EQ(convert_units(speed, -INFINITY, unit_at(speed, "m/s"), unit_at(speed, "km/h")),
+            -INFINITY);
 }
 
 // The result line a form shows, from what is typed and chosen, as in English.
@@ -330,7 +327,8 @@ const LineCase kEnglishLines[] = {
     {"body_temperature_to_fahrenheit", "temperature", "37", "°C", "°F", "Result: 98.6 °F"},
     {"decimal_comma_celsius", "temperature", "36,6", "°C", "°F", "Result: 97.88 °F"},
     {"fahrenheit_body_temperature", "temperature", "98,6", "°F", "°C", "Result: 37.0 °C"},
-    {"zero_fahrenheit_rounded_to_four_places", "temperature", "0", "°F", "°C", "Result: -17.7778 °C"},
+    {"zero_fahrenheit_rounded_to_four_places", "temperature", "0", "°F", "°C",
+     "Result: -17.7778 °C"},
     {"minus_forty_meets", "temperature", "-40", "°F", "°C", "Result: -40.0 °C"},
     {"paper_burning_point", "temperature", "451", "°F", "°C", "Result: 232.7778 °C"},
     {"absolute_zero_in_celsius", "temperature", "0", "K", "°C", "Result: -273.15 °C"},

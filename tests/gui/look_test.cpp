@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <cmath>
-#include <memory>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +14,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
+#include <memory>
 
 #include "mirvola.h"
 #include "support/closed_port.h"
@@ -58,9 +58,7 @@ class Look : public ::testing::Test {
 };
 
 // The colour at (x, y) of the widget as it draws itself now.
-QColor drawn_at(QWidget *widget, int x, int y) {
-  return widget->grab().toImage().pixelColor(x, y);
-}
+QColor drawn_at(QWidget *widget, int x, int y) { return widget->grab().toImage().pixelColor(x, y); }
 
 // WCAG contrast ratio of two opaque colours.
 double contrast(const QColor &a, const QColor &b) {
@@ -123,7 +121,8 @@ TEST_F(Look, ButtonsLightenUnderTheMouseDarkenWhenPressedAndRingWhenFocused) {
   // A strip clear of the caption, inside the ring's width.
   const auto fill = [&] { return drawn_at(button, button->width() / 2, 4); };
   EXPECT_EQ(fill(), kAccent);
-  EXPECT_EQ(drawn_at(button, button->width() / 2, 0), drawn_at(page, button->x() + 5, button->y() - 1))
+  EXPECT_EQ(drawn_at(button, button->width() / 2, 0),
+            drawn_at(page, button->x() + 5, button->y() - 1))
       << "no ring without focus";
 
   QTest::mouseMove(button);

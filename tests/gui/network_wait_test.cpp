@@ -141,7 +141,8 @@ TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) 
   window.trans_input->setPlainText(QStringLiteral("Hallo"));
   window.do_translate();
   EXPECT_EQ(server.request_targets().size(), 2u);
-  EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(window.translations, window.current_lang));
+  EXPECT_EQ(window.curr_list,
+            mirvola::currency_fallback_of(window.translations, window.current_lang));
   EXPECT_EQ(window.trans_output->toPlainText(), text_of(window, "translation_error"));
 }
 
@@ -181,31 +182,34 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
   std::optional<Qt::CursorShape> cursor;
   // Looked at once the currency list request has reached the service.
   bool looked = false;
-  once([&] { return server.request_targets().size() == 1; }, [&] {
-    looked = true;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-      auto *window = qobject_cast<Mirvola *>(widget);
-      if (!window) continue;
-      shown = window->isVisible();
-      // Every tab but the currency converter is built by then.
-      other_tabs_built = window->trans_output && window->calc_display &&
-                         window->findChild<QLineEdit *>(QStringLiteral("weight_amount"));
-      complete_frame = window->header && window->header->text() == "Mirvola" &&
-                       window->lang_switcher && window->tabview && window->tabview->count() == 10;
-      if (const QCursor *override_cursor = QGuiApplication::overrideCursor()) {
-        cursor = override_cursor->shape();
-      }
-      // A click on a tab while the screen is still being built does nothing.
-      click_tab(*window, 9);
-    }
-  });
+  once([&] { return server.request_targets().size() == 1; },
+       [&] {
+         looked = true;
+         for (QWidget *widget : QApplication::topLevelWidgets()) {
+           auto *window = qobject_cast<Mirvola *>(widget);
+           if (!window) continue;
+           shown = window->isVisible();
+           // Every tab but the currency converter is built by then.
+           other_tabs_built = window->trans_output && window->calc_display &&
+                              window->findChild<QLineEdit *>(QStringLiteral("weight_amount"));
+           complete_frame = window->header && window->header->text() == "Mirvola" &&
+                            window->lang_switcher && window->tabview &&
+                            window->tabview->count() == 10;
+           if (const QCursor *override_cursor = QGuiApplication::overrideCursor()) {
+             cursor = override_cursor->shape();
+           }
+           // A click on a tab while the screen is still being built does nothing.
+           click_tab(*window, 9);
+         }
+       });
   QElapsedTimer since_close;
-  once([&] { return looked; }, [&] {
-    since_close.start();
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-      if (qobject_cast<Mirvola *>(widget)) widget->close();
-    }
-  });
+  once([&] { return looked; },
+       [&] {
+         since_close.start();
+         for (QWidget *widget : QApplication::topLevelWidgets()) {
+           if (qobject_cast<Mirvola *>(widget)) widget->close();
+         }
+       });
   Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
                                            .rate_mirror = refusing_url(),
                                            .translation_service = server.base_url()},
@@ -220,7 +224,8 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
   EXPECT_LT(since_close.elapsed(), std::chrono::milliseconds(deadline / 2).count());
   EXPECT_TRUE(window.network().ended());
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(window.translations, window.current_lang));
+  EXPECT_EQ(window.curr_list,
+            mirvola::currency_fallback_of(window.translations, window.current_lang));
   EXPECT_NE(window.trans_output, nullptr);
   EXPECT_EQ(window.tabview->currentIndex(), 0);
   EXPECT_EQ(server.request_targets().size(), 1u);

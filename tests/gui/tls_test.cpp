@@ -116,7 +116,8 @@ TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
                                 .translation_service = mirvola::test_support::refusing_url()});
 
   EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(table(), "en"));
-  EXPECT_EQ(convert(window, QStringLiteral("10")), mirvola::text_of(table(), "en", "conversion_error"));
+  EXPECT_EQ(convert(window, QStringLiteral("10")),
+            mirvola::text_of(table(), "en", "conversion_error"));
   EXPECT_TRUE(server.requests().empty());
 }
 

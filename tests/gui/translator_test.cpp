@@ -27,7 +27,9 @@ using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::SeenRequest;
 
 // The text a request asks to translate: its form's q field.
-QString asked_text(const SeenRequest &request) { return QString::fromStdString(request.param("q")); }
+QString asked_text(const SeenRequest &request) {
+  return QString::fromStdString(request.param("q"));
+}
 
 QString query_value(const SeenRequest &request, const char *key) {
   const QUrl target(QString::fromStdString(request.target));
@@ -45,7 +47,9 @@ std::string service_reply(const QString &translation) {
 }
 
 void uppercase_service(const httplib::Request &request, httplib::Response &response) {
-  response.set_content(service_reply(QString::fromStdString(request.get_param_value("q")).toUpper()), "application/json");
+  response.set_content(
+      service_reply(QString::fromStdString(request.get_param_value("q")).toUpper()),
+      "application/json");
 }
 
 class TranslatorTab : public ::testing::Test {

@@ -47,8 +47,6 @@ quint16 refusing_port() {
 
 }  // namespace
 
-QUrl refusing_url() {
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(refusing_port()));
-}
+QUrl refusing_url() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(refusing_port())); }
 
 }  // namespace mirvola::test_support

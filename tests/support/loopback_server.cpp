@@ -59,7 +59,10 @@ void LoopbackServer::handle(const httplib::Request &request, httplib::Response &
   Handler handler;
   {
     std::lock_guard lock(mutex_);
-    seen_.push_back({request.method, request.target, request.path, request.body,
+    seen_.push_back({request.method,
+                     request.target,
+                     request.path,
+                     request.body,
                      request.get_header_value("Content-Type"),
                      {request.params.begin(), request.params.end()}});
     handler = handler_;

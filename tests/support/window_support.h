@@ -1,16 +1,17 @@
 #pragma once
 // Small helpers for tests that drive the real window.
 
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
-#include <QAbstractItemView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 #include <ostream>
 
 // Failing checks print a colour as its name, not its bytes.
