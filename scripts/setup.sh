@@ -27,7 +27,7 @@ APP_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libxcb-damage0-dev
   desktop-file-utils appstream dpkg-dev libxml2-utils file
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 packages=("${APP_PACKAGES[@]}")
 if [[ $what == all ]]; then packages+=("${TEST_PACKAGES[@]}"); fi

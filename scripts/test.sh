@@ -7,6 +7,7 @@
 #      files, not code, so they run only in stage 1);
 #   3. every fuzz target (clang, libFuzzer) for a short run over its seeds in
 #      build-fuzz/.
+# Before the tests, every C++ file is checked against .clang-format.
 # Stops with a non-zero exit at the first stage that fails.
 #
 #   test.sh quick   only the core and window tests of the normal build, without
@@ -17,6 +18,14 @@ cd "$(dirname "$0")/.."
 export MIRVOLA_WERROR=ON
 root=$PWD
 jobs=$(nproc)
+
+# Every C++ file of ours as the committed .clang-format lays it out; the
+# service's recorded files under tests/fixtures are data, kept as published.
+format_check() {
+  find src tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -not -path 'tests/fixtures/*' -print0 |
+    xargs -0 clang-format --dry-run --Werror
+  echo "format: every C++ file as .clang-format lays it out"
+}
 
 # Runs a stage and says how long it took.
 stage() {
@@ -63,12 +72,14 @@ fuzz_smoke_tests() {
 
 if [[ ${1:-} == quick ]]; then
   stage "normal build" bash scripts/setup.sh
+  format_check
   echo "== core and window tests"
   normal_tests --label-regex 'core|gui' --label-exclude slow
   exit
 fi
 
 stage "normal build" bash scripts/setup.sh
+stage "format" format_check
 stage "tests" normal_tests
 stage "sanitized build" sanitized_build
 stage "sanitized tests" sanitized_tests
