@@ -70,9 +70,10 @@ constexpr KeyEntry kKeys[] = {
 
 constexpr int kKeypadRows = 5;
 constexpr int kKeypadColumns = 4;
-// The smallest key that still shows its caption whole with room around it.
+// The smallest key that still shows its caption whole with room around it;
+// narrow enough for the keypad to fit beside the tab list at 400 px wide.
 constexpr int kKeyMinimumHeight = 40;
-constexpr int kKeyMinimumWidth = 66;
+constexpr int kKeyMinimumWidth = 44;
 constexpr int kKeyMargin = 6;
 // Past this keys only grow emptier; a taller window lengthens the history.
 constexpr int kKeyMaximumHeight = 84;

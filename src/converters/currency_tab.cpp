@@ -56,12 +56,14 @@ void Mirvola::build_currency() {
   std::optional<QStringList> service_list;
   {
     mirvola::NetworkWait::Scope wait(network());
-    // Only the body counts: any reply that reads as a list is one.
+    // Only the body counts: any reply that reads as a list is one. The list
+    // read from the reply that was taken is the one kept; a race ends with it.
     const std::optional<QByteArray> body = fetch_from_rate_service(
-        *this, mirvola::currency_list_path(), [](const mirvola::FetchReply &reply) {
-          return mirvola::parse_currency_list(reply.body).has_value();
+        *this, mirvola::currency_list_path(), [&service_list](const mirvola::FetchReply &reply) {
+          service_list = mirvola::parse_currency_list(reply.body);
+          return service_list.has_value();
         });
-    if (body) service_list = mirvola::parse_currency_list(*body);
+    if (!body) service_list.reset();
   }
   // An empty list has nothing to choose from, so it counts as a failed fetch.
   curr_list = service_list.value_or(mirvola::currency_fallback_of(translations, current_lang));
