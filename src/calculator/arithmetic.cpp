@@ -27,7 +27,8 @@ bool within_bound(const mpz_class &v) { return bit_length(v) <= kMaxIntegerBits;
 // zero decide the rounding, so the sizes of num and den cost only a shift and a
 // division with a one-limb quotient.
 std::optional<double> scaled_nearest_double(mpz_srcptr num, mpz_srcptr den, long scale) {
-  static_assert(sizeof(unsigned long) * CHAR_BIT >= 64, "the quotient is read as one limb");
+  // unsigned long has 32 bits on Windows, so the quotient is read as its low limb.
+  static_assert(GMP_NUMB_BITS >= 64, "the quotient is read as one limb");
   if (mpz_sgn(num) == 0) return 0.0;
   // num * 2^scale / den lies in (2^(k-1), 2^(k+1)), so its binary exponent is k - 1 or k.
   const long k =
@@ -45,7 +46,7 @@ std::optional<double> scaled_nearest_double(mpz_srcptr num, mpz_srcptr den, long
     mpz_mul_2exp(scaled.get_mpz_t(), den, static_cast<mp_bitcnt_t>(-(scale + s)));
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), num, scaled.get_mpz_t());
   }
-  const std::uint64_t q = mpz_get_ui(quotient.get_mpz_t());
+  const std::uint64_t q = mpz_getlimbn(quotient.get_mpz_t(), 0);
   const bool inexact = mpz_sgn(remainder.get_mpz_t()) != 0;
   const long exponent = (63 - std::countl_zero(q)) - s;  // floor(log2(num * 2^scale / den))
   if (exponent >= 1024) return std::nullopt;
@@ -124,6 +125,33 @@ bool integer_power(mpz_class &base, const mpz_class &exponent) {
   return within_bound(base);
 }
 
+// a ×× b for a negative b: 1 / a^|b|, with a^|b| exact and one rounding, so
+// that 10 ×× -2 is the double nearest 0.01 whatever the platform's pow does.
+// std::nullopt for 0 to a negative power.
+std::optional<double> reciprocal_power(const mpz_class &a, const mpz_class &b) {
+  // As with any other mixed power, both sides must be within the doubles.
+  if (a == 0 || !integer_to_double(a) || !integer_to_double(b)) return std::nullopt;
+  const bool negative = a < 0 && mpz_odd_p(b.get_mpz_t());
+  double magnitude = 1.0;
+  if (mpz_cmpabs_ui(a.get_mpz_t(), 1) != 0) {
+    // |a| >= 2, so |a|^|b| >= 2^((bits of a - 1) * |b|); past 2^1100 the
+    // result rounds to zero.
+    constexpr unsigned long kZeroBeyondBits = 1100;
+    if (b < -static_cast<long>(kZeroBeyondBits) ||
+        (bit_length(a) - 1) * static_cast<unsigned long>(-b.get_si()) > kZeroBeyondBits) {
+      magnitude = 0.0;
+    } else {
+      mpz_class power;
+      mpz_pow_ui(power.get_mpz_t(), a.get_mpz_t(), static_cast<unsigned long>(-b.get_si()));
+      const mpz_class one = 1;
+      mpz_t num, den;
+      magnitude =
+          nearest_double(magnitude_view(one, num), magnitude_view(power, den)).value_or(0.0);
+    }
+  }
+  return negative ? -magnitude : magnitude;
+}
+
 // target (which holds a) becomes a op b. Integer results are computed in place, so
 // a long sum of large powers allocates no temporaries.
 bool integer_operator(Operator op, Number &target, mpz_class &a, const mpz_class &b) {
@@ -152,16 +180,11 @@ bool integer_operator(Operator op, Number &target, mpz_class &a, const mpz_class
       return true;
     case Operator::Power:
       if (b >= 0) return integer_power(a, b);
-      {
-        const auto x = integer_to_double(a);
-        const auto y = integer_to_double(b);
-        if (!x || !y) return false;
-        if (const auto power = double_power(*x, *y)) {
-          target = *power;
-          return true;
-        }
-        return false;
+      if (const auto power = reciprocal_power(a, b)) {
+        target = *power;
+        return true;
       }
+      return false;
   }
   return false;
 }
