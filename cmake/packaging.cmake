@@ -8,8 +8,15 @@ include(GNUInstallDirs)
 set(MIRVOLA_APP_ID io.github.mirvola.Mirvola)
 set(mirvola_data_dir ${PROJECT_SOURCE_DIR}/data)
 
+# On Windows the program, its libraries and icon.ico share one folder, the
+# one its Start-menu entry starts it in.
+if(WIN32)
+  set(mirvola_program_dir .)
+else()
+  set(mirvola_program_dir ${CMAKE_INSTALL_BINDIR})
+endif()
 install(TARGETS mirvola
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  RUNTIME DESTINATION ${mirvola_program_dir}
   BUNDLE DESTINATION .)
 
 if(UNIX AND NOT APPLE)
@@ -22,10 +29,12 @@ if(UNIX AND NOT APPLE)
   # Debian keeps the licence as doc/<package>/copyright.
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/mirvola RENAME copyright)
+elseif(WIN32)
+  include(${PROJECT_SOURCE_DIR}/cmake/windows_bundle.cmake)
 else()
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  # Windows and macOS have no system Qt: copy the Qt libraries and plugins
-  # next to the program (windeployqt / macdeployqt behind Qt's own helper).
+  # macOS has no system Qt: copy the Qt libraries and plugins into the bundle
+  # (macdeployqt behind Qt's own helper).
   if(COMMAND qt_generate_deploy_app_script)
     qt_generate_deploy_app_script(TARGET mirvola
       FILENAME_VARIABLE mirvola_deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)
@@ -51,7 +60,20 @@ set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
 
 if(WIN32)
-  set(CPACK_GENERATOR ZIP)
+  # A portable zip and an installer: Mirvola-<version>-win64.zip / .exe.
+  set(CPACK_GENERATOR ZIP NSIS)
+  set(CPACK_PACKAGE_FILE_NAME Mirvola-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_EXECUTABLES mirvola Mirvola)
+  set(CPACK_NSIS_PACKAGE_NAME Mirvola)
+  set(CPACK_NSIS_DISPLAY_NAME Mirvola)
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_MUI_ICON ${mirvola_data_dir}/mirvola.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${mirvola_data_dir}/mirvola.ico)
+  set(CPACK_NSIS_INSTALLED_ICON_NAME mirvola.exe)
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # The Start-menu entry starts Mirvola in its own folder, where icon.ico is.
+  set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 elseif(APPLE)
   set(CPACK_GENERATOR DragNDrop)
 else()

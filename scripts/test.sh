@@ -6,7 +6,10 @@
 #      UndefinedBehaviorSanitizer in build-asan/ (the packaging checks test
 #      files, not code, so they run only in stage 1);
 #   3. every fuzz target (clang, libFuzzer) for a short run over its seeds in
-#      build-fuzz/.
+#      build-fuzz/;
+#   4. the program cross-built for Windows with its core and window tests, run
+#      under Wine in build-win/ (scripts/windows.sh test; the first run builds
+#      GMP, Qt and GoogleTest for Windows into the cache, about 45 minutes).
 # Before the tests, every C++ file is checked against .clang-format.
 # Stops with a non-zero exit at the first stage that fails.
 #
@@ -84,6 +87,7 @@ stage "tests" normal_tests
 stage "sanitized build" sanitized_build
 stage "sanitized tests" sanitized_tests
 stage "fuzz build" fuzz_build
+stage "fuzz smoke runs" fuzz_smoke_tests
 # Last, unwrapped, so that CTest's summary closes the output.
-echo "== fuzz smoke runs"
-fuzz_smoke_tests
+echo "== Windows build and tests under Wine"
+bash scripts/windows.sh test

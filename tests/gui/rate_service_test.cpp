@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <iostream>
+#if defined(__linux__)
 #include <sys/inotify.h>
 #include <unistd.h>
+#endif
 
 #include <QComboBox>
 #include <QDir>
@@ -213,6 +217,7 @@ TEST(HostileRateService, ImplausibleRatesGiveTheError) {
   }
 }
 
+#if defined(__linux__)
 // Watches one file for being opened, with inotify.
 class OpenWatch {
  public:
@@ -230,6 +235,7 @@ class OpenWatch {
   int fd_;
   int watch_;
 };
+#endif
 
 TEST(HostileRateService, MarkedUpCurrencyCodesShowAsTheirOwnTextAndOpenNoFile) {
   // The code is upper-cased for the result, so the file's name is upper case
@@ -257,15 +263,21 @@ TEST(HostileRateService, MarkedUpCurrencyCodesShowAsTheirOwnTextAndOpenNoFile) {
   const QString entry = QString::fromStdString(R"(<IMG SRC="MARKER.PNG"> - <b>Bold</b>)");
   ASSERT_TRUE(window.curr_list.contains(entry));
 
+#if defined(__linux__)
   OpenWatch watch(QStringLiteral("MARKER.PNG"));
   ASSERT_TRUE(watch.watching());
+#endif
   window.tabview->setCurrentIndex(1);
   EXPECT_EQ(convert(window, "3", "USD - US Dollar", entry),
             QString::fromStdString(R"(Result: 6.0 <IMG SRC="MARKER.PNG">)"));
   EXPECT_EQ(window.result_label->textFormat(), Qt::PlainText);
   (void)window.result_label->grab();  // drawn as a user would see it
   QTest::qWait(50);
+#if defined(__linux__)
   EXPECT_FALSE(watch.opened());
+#else
+  std::cout << "Not checked here: that the image file is never opened (needs inotify)\n";
+#endif
 }
 
 TEST(HostileRateService, AnEndlessReplyIsDroppedAndTheNextConversionConnectsAfresh) {

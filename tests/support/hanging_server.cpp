@@ -1,13 +1,9 @@
 #include "support/hanging_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <stdexcept>
+
+#include "support/sockets.h"
 
 namespace mirvola::test_support {
 
@@ -33,15 +29,12 @@ size_t complete_request(const std::string &buffer) {
 HangingServer::HangingServer(std::optional<std::chrono::milliseconds> answer_after,
                              std::string body)
     : answer_after_(answer_after), body_(std::move(body)) {
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listener_ < 0) throw std::runtime_error("hanging server: socket");
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
+  listener_ = open_tcp_socket();
+  if (listener_ == kNoSocket) throw std::runtime_error("hanging server: socket");
+  sockaddr_in address = loopback_address();
   if (::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
       ::listen(listener_, 64) != 0) {
-    ::close(listener_);
+    close_socket(listener_);
     throw std::runtime_error("hanging server: bind");
   }
   socklen_t length = sizeof address;
@@ -55,11 +48,11 @@ HangingServer::~HangingServer() {
   acceptor_.join();
   {
     std::lock_guard lock(mutex_);
-    for (int socket : sockets_) ::shutdown(socket, SHUT_RDWR);
+    for (NativeSocket socket : sockets_) ::shutdown(socket, kShutBoth);
   }
   for (std::thread &worker : workers_) worker.join();
-  for (int socket : sockets_) ::close(socket);
-  ::close(listener_);
+  for (NativeSocket socket : sockets_) close_socket(socket);
+  close_socket(listener_);
 }
 
 void HangingServer::answer(std::optional<std::chrono::milliseconds> after, std::string body) {
@@ -76,20 +69,20 @@ void HangingServer::stream_endless_chunk_size_line() { endless_chunk_line_ = tru
 
 // About 800 KB a second: enough to keep a reader busy, little enough to leave
 // the machine to the test.
-void HangingServer::stream_digits(int socket) {
+void HangingServer::stream_digits(NativeSocket socket) {
   const std::string head =
       "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
       "Transfer-Encoding: chunked\r\n\r\n";
-  if (::send(socket, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+  if (::send(socket, head.data(), static_cast<int>(head.size()), kSendFlags) < 0) return;
   const std::string digits(4096, '1');
   while (!stopping_) {
     // The client has nothing more to send: a readable socket means it closed
     // its end (or reset the connection).
     pollfd closed{socket, POLLIN, 0};
     char byte;
-    const bool client_closed =
-        ::poll(&closed, 1, 0) > 0 && ::recv(socket, &byte, 1, MSG_DONTWAIT) <= 0;
-    if (client_closed || ::send(socket, digits.data(), digits.size(), MSG_NOSIGNAL) < 0) {
+    const bool client_closed = poll_sockets(&closed, 1, 0) > 0 && ::recv(socket, &byte, 1, 0) <= 0;
+    if (client_closed ||
+        ::send(socket, digits.data(), static_cast<int>(digits.size()), kSendFlags) < 0) {
       ++dropped_by_client_;
       return;
     }
@@ -105,9 +98,9 @@ std::vector<std::string> HangingServer::request_targets() const {
 void HangingServer::accept_loop() {
   while (!stopping_) {
     pollfd ready{listener_, POLLIN, 0};
-    if (::poll(&ready, 1, kPollMs) <= 0) continue;
-    const int socket = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (socket < 0) continue;
+    if (poll_sockets(&ready, 1, kPollMs) <= 0) continue;
+    const NativeSocket socket = accept_connection(listener_);
+    if (socket == kNoSocket) continue;
     ++connections_;
     std::lock_guard lock(mutex_);
     sockets_.push_back(socket);
@@ -115,13 +108,13 @@ void HangingServer::accept_loop() {
   }
 }
 
-void HangingServer::serve(int socket) {
+void HangingServer::serve(NativeSocket socket) {
   std::string buffer;
   char chunk[4096];
   while (!stopping_) {
     pollfd ready{socket, POLLIN, 0};
-    if (::poll(&ready, 1, kPollMs) <= 0) continue;
-    const ssize_t got = ::recv(socket, chunk, sizeof chunk, 0);
+    if (poll_sockets(&ready, 1, kPollMs) <= 0) continue;
+    const auto got = ::recv(socket, chunk, static_cast<int>(sizeof chunk), 0);
     if (got <= 0) return;  // the client closed the connection
     buffer.append(chunk, static_cast<size_t>(got));
 
@@ -150,7 +143,7 @@ void HangingServer::serve(int socket) {
           "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
           "Connection: keep-alive\r\nContent-Length: " +
           std::to_string(body.size()) + "\r\n\r\n" + body;
-      ::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
+      ::send(socket, reply.data(), static_cast<int>(reply.size()), kSendFlags);
     }
   }
 }

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/native_socket.h"
+
 namespace mirvola::test_support {
 
 class HangingServer {
@@ -38,10 +40,10 @@ class HangingServer {
 
  private:
   void accept_loop();
-  void serve(int socket);
-  void stream_digits(int socket);
+  void serve(NativeSocket socket);
+  void stream_digits(NativeSocket socket);
 
-  int listener_ = -1;
+  NativeSocket listener_;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<int> connections_{0};
@@ -51,7 +53,7 @@ class HangingServer {
   std::optional<std::chrono::milliseconds> answer_after_;
   std::string body_;
   std::vector<std::string> targets_;
-  std::vector<int> sockets_;
+  std::vector<NativeSocket> sockets_;
   std::vector<std::thread> workers_;
   std::thread acceptor_;
 };
