@@ -12,20 +12,17 @@
 // Prints the medians and the medians of the per-round ratios Mirvola / floor.
 //
 // Run it as a desktop session is: a 24-bit screen, one session bus for all
-// programs, a server that is not reset between clients:
-//   dbus-run-session -- xvfb-run -a -s "-screen 0 1400x1000x24 -noreset" \
+// programs, a server that is not reset between clients (one command line):
+//   dbus-run-session -- xvfb-run -a -s "-screen 0 1400x1000x24 -noreset"
 //       build/bench/startup_compare [rounds] [offline|hanging]
 // (default: 5 rounds, both modes)
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -38,48 +35,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/hanging_server.h"
+
 namespace {
-
-// Accepts every connection and holds it open without sending a byte.
-class HangingServer {
- public:
-  HangingServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
-        listen(listener_, 64) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
-      std::perror("startup_compare: hanging server");
-      std::exit(1);
-    }
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] {
-      for (;;) {
-        const int connection = accept(listener_, nullptr, nullptr);
-        if (connection < 0 || stopping_) break;
-        held_.push_back(connection);
-      }
-    });
-  }
-  ~HangingServer() {
-    stopping_ = true;
-    shutdown(listener_, SHUT_RDWR);
-    thread_.join();
-    for (int connection : held_) close(connection);
-    close(listener_);
-  }
-  int port() const { return port_; }
-
- private:
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::vector<int> held_;  // touched by the accepting thread only until it is joined
-  std::thread thread_;
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -163,7 +121,7 @@ class ScreenObserver {
                           XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
         xcb_flush(connection_);
         std::lock_guard lock(mutex_);
-        windows_[created->window] = {created->width, created->height};
+        windows_[created->window] = {created->width, created->height, false, std::nullopt};
       } else if (type == XCB_CONFIGURE_NOTIFY) {
         const auto *configured = reinterpret_cast<xcb_configure_notify_event_t *>(event);
         std::lock_guard lock(mutex_);
@@ -267,8 +225,12 @@ int main(int argc, char *argv[]) {
   const QString floor_program = dir + "/bare_qt_window";
   const QString mirvola_program = dir + "/startup_probe";
 
-  HangingServer hanging;
-  const QString hanging_url = QStringLiteral("https://127.0.0.1:%1").arg(hanging.port());
+  // Never answers. Over HTTPS, as the real services: the program starts its
+  // handshake and waits, as it would on a network that hangs.
+  mirvola::test_support::HangingServer hanging;
+  QUrl hanging_service = hanging.base_url();
+  hanging_service.setScheme(QStringLiteral("https"));
+  const QString hanging_url = hanging_service.toString();
 
   struct Mode {
     const char *name;

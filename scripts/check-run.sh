@@ -17,22 +17,22 @@ echo "check-run: without a display, run.sh says: ${message##*$'\n'}"
 # Tools for the check itself, not for Mirvola.
 bash scripts/install-packages.sh xvfb xauth x11-utils
 
-# The first display number nobody holds, so the check runs beside other X servers.
-display_number=47
-while [[ -e /tmp/.X${display_number}-lock || -e /tmp/.X11-unix/X${display_number} ]]; do
-  display_number=$((display_number + 1))
-done
-display=":$display_number"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb takes the first display number nobody holds, so the check runs beside
+# other X servers, and writes it once it accepts clients.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 program=""
 cleanup() {
   [[ -n $program ]] && kill "$program" 2>/dev/null
   kill "$xvfb" 2>/dev/null
   wait 2>/dev/null || true
+  rm -f "$display_file"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+[[ -s $display_file ]] || fail "Xvfb did not start"
+display=":$(head -n 1 "$display_file")"
 
 DISPLAY=$display unshare -n bash scripts/run.sh &
 program=$!

@@ -31,8 +31,6 @@ TEST_PACKAGES=(
 )
 packages=("${APP_PACKAGES[@]}")
 if [[ $what == all ]]; then packages+=("${TEST_PACKAGES[@]}"); fi
-# Extra packages a caller needs on top (the CI's start-up check).
-if [[ -n ${EXTRA_PACKAGES:-} ]]; then read -ra extra <<<"$EXTRA_PACKAGES" && packages+=("${extra[@]}"); fi
 
 bash scripts/install-packages.sh "${packages[@]}"
 

@@ -21,10 +21,12 @@ bool display_available() {
 
 int main(int argc, char *argv[]) {
   if (!display_available()) {
-    std::fputs(
-        "mirvola: no graphical display found; run it under Xvfb with: "
-        "xvfb-run -a -s \"-screen 0 1280x1024x24\" mirvola\n",
-        stderr);
+    // Names the program as it was started, installed or from a build tree.
+    const char *program = argc > 0 && argv[0][0] != '\0' ? argv[0] : "mirvola";
+    std::fprintf(stderr,
+                 "mirvola: no graphical display found; run it under Xvfb with: "
+                 "xvfb-run -a -s \"-screen 0 1280x1024x24\" %s\n",
+                 program);
     return 1;
   }
   QApplication app(argc, argv);

@@ -173,7 +173,7 @@ class Mirvola : public QMainWindow {
   mirvola::NetworkWait &network() { return network_; }
 
  private:
-  // Text-valued table entries, for the 13 keys whose entry is a text.
+  // Text-valued table entries, for the keys whose entry is a text.
   QString text(const QString &key) const;
   // The page of the tab named tab_names[tab_key].
   QWidget *tab_page(const QString &tab_key) const;

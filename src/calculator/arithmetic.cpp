@@ -9,8 +9,6 @@
 #include <limits>
 #include <string>
 
-#include "calculator/evaluator.h"
-
 namespace mirvola {
 
 namespace {
@@ -26,7 +24,8 @@ bool within_bound(const mpz_class &v) { return bit_length(v) <= kMaxIntegerBits;
 // den yields a quotient of 55 or 56 bits; its low bits and whether the remainder is
 // zero decide the rounding, so the sizes of num and den cost only a shift and a
 // division with a one-limb quotient.
-std::optional<double> scaled_nearest_double(mpz_srcptr num, mpz_srcptr den, long scale) {
+std::optional<double> nearest_double_to_scaled_quotient(mpz_srcptr num, mpz_srcptr den,
+                                                        long scale) {
   // unsigned long has 32 bits on Windows, so the quotient is read as its low limb.
   static_assert(GMP_NUMB_BITS >= 64, "the quotient is read as one limb");
   if (mpz_sgn(num) == 0) return 0.0;
@@ -72,7 +71,7 @@ std::optional<double> scaled_nearest_double(mpz_srcptr num, mpz_srcptr den, long
 // rounding is monotonic, so when both bounds round to the same double so does the
 // quotient, and only a quotient at or next to a halfway point between doubles
 // needs the division of the full operands.
-std::optional<double> nearest_double(mpz_srcptr num, mpz_srcptr den) {
+std::optional<double> nearest_double_to_quotient(mpz_srcptr num, mpz_srcptr den) {
   constexpr mp_size_t kLeadingLimbs = 4;
   const auto num_size = static_cast<mp_size_t>(mpz_size(num));
   const auto den_size = static_cast<mp_size_t>(mpz_size(den));
@@ -88,11 +87,11 @@ std::optional<double> nearest_double(mpz_srcptr num, mpz_srcptr den) {
     mpz_add_ui(num_above.get_mpz_t(), num_top, num_cut > 0 ? 1 : 0);
     mpz_add_ui(den_above.get_mpz_t(), den_top, den_cut > 0 ? 1 : 0);
     const long scale = static_cast<long>(GMP_NUMB_BITS) * static_cast<long>(num_cut - den_cut);
-    const auto low = scaled_nearest_double(num_top, den_above.get_mpz_t(), scale);
-    const auto high = scaled_nearest_double(num_above.get_mpz_t(), den_top, scale);
+    const auto low = nearest_double_to_scaled_quotient(num_top, den_above.get_mpz_t(), scale);
+    const auto high = nearest_double_to_scaled_quotient(num_above.get_mpz_t(), den_top, scale);
     if (low == high) return low;
   }
-  return scaled_nearest_double(num, den, 0);
+  return nearest_double_to_scaled_quotient(num, den, 0);
 }
 
 // |v| without a copy.
@@ -145,8 +144,8 @@ std::optional<double> reciprocal_power(const mpz_class &a, const mpz_class &b) {
       mpz_pow_ui(power.get_mpz_t(), a.get_mpz_t(), static_cast<unsigned long>(-b.get_si()));
       const mpz_class one = 1;
       mpz_t num, den;
-      magnitude =
-          nearest_double(magnitude_view(one, num), magnitude_view(power, den)).value_or(0.0);
+      magnitude = nearest_double_to_quotient(magnitude_view(one, num), magnitude_view(power, den))
+                      .value_or(0.0);
     }
   }
   return negative ? -magnitude : magnitude;
@@ -219,7 +218,8 @@ std::optional<double> as_double(const Number &v) {
 
 std::optional<double> integer_to_double(const mpz_class &v) {
   mpz_t view;
-  const auto magnitude = nearest_double(magnitude_view(v, view), mpz_class(1).get_mpz_t());
+  const auto magnitude =
+      nearest_double_to_quotient(magnitude_view(v, view), mpz_class(1).get_mpz_t());
   if (!magnitude) return std::nullopt;
   return v < 0 ? -*magnitude : *magnitude;
 }
@@ -227,7 +227,7 @@ std::optional<double> integer_to_double(const mpz_class &v) {
 std::optional<double> integer_quotient(const mpz_class &a, const mpz_class &b) {
   if (b == 0) return std::nullopt;
   mpz_t num, den;
-  const auto magnitude = nearest_double(magnitude_view(a, num), magnitude_view(b, den));
+  const auto magnitude = nearest_double_to_quotient(magnitude_view(a, num), magnitude_view(b, den));
   if (!magnitude) return std::nullopt;
   const bool negative = (a < 0) != (b < 0);
   return negative ? -*magnitude : *magnitude;

@@ -11,6 +11,10 @@
 
 namespace mirvola {
 
+// Exact integers are kept below 2^kMaxIntegerBits (about 4932 decimal digits);
+// an operation whose exact result would reach it fails.
+inline constexpr unsigned long kMaxIntegerBits = 16384;
+
 enum class Operator { Add, Subtract, Multiply, Divide, FloorDivide, Power };
 
 // a becomes a op b (in place, so that large integers are not copied); false for a

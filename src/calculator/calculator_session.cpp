@@ -1,6 +1,7 @@
 #include "calculator/calculator_session.h"
 
 #include "calculator/evaluator.h"
+#include "calculator/key_captions.h"
 #include "numbers/number_text.h"
 
 namespace mirvola {
@@ -33,13 +34,13 @@ QString percent_of(const QString &buffer) {
 
 KeyEffect press_key(const QString &buffer, const QString &key, const QString &error_text) {
   KeyEffect effect;
-  if (key == u"C") {
+  if (key == QChar(key_caption::kClear)) {
     effect.buffer.clear();
-  } else if (key == u"\u2190") {
+  } else if (key == QChar(key_caption::kBackspace)) {
     effect.buffer = without_last_character(buffer);
-  } else if (key == u"=") {
+  } else if (key == QChar(key_caption::kEquals)) {
     effect = evaluate(buffer, error_text);
-  } else if (key == u"%") {
+  } else if (key == QChar(key_caption::kPercent)) {
     effect.buffer = percent_of(buffer);
   } else {
     effect.buffer = buffer + key;
@@ -50,7 +51,7 @@ KeyEffect press_key(const QString &buffer, const QString &key, const QString &er
 
 QString keypad_text(const QString &buffer) {
   QString signs = buffer;
-  signs.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
+  signs.replace(u'*', key_caption::kTimes).replace(u'/', key_caption::kDivide);
   return signs;
 }
 

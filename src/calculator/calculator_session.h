@@ -14,8 +14,9 @@ struct KeyEffect {
   QString shown;                        // the display's text for the new buffer
 };
 
-// `key` is the caption of the key pressed ("C", "←", "%", "=" or a character to
-// append); `error_text` is the current language's text for a failed "=".
+// `key` is the caption of the key pressed (key_captions.h): clear, backspace,
+// percent and equals act, any other caption is appended; `error_text` is the
+// current language's text for a failed "=".
 KeyEffect press_key(const QString &buffer, const QString &key, const QString &error_text);
 
 // The display shows at most this many characters. Laying out a line costs

@@ -1,4 +1,4 @@
-// The calculator tab: display, history and the 19-key keypad, the one action
+// The calculator tab: display, history and the keypad, the one action
 // behind every key, and the keyboard's way to the same keys.
 
 #include <QClipboard>
@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
-#include <string_view>
 
 #include "calculator/calculator_keys.h"
 #include "calculator/calculator_session.h"
+#include "calculator/key_captions.h"
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "shell/pack_ui.h"
@@ -47,25 +47,36 @@ KeyColours colours_of(KeyClass key_class) {
 }
 
 struct KeyEntry {
-  const char16_t *caption;
+  char16_t caption;
   const char *name;  // objectName calc_key_<name>; also the key of its spoken name
   int column;
   int row;
   KeyClass key_class;
 };
 
+using namespace mirvola::key_caption;
+
 // In creation order; "=" alone spans two columns.
 constexpr KeyEntry kKeys[] = {
-    {u"C", "clear", 0, 0, KeyClass::Control},   {u"\u2190", "backspace", 1, 0, KeyClass::Control},
-    {u"%", "percent", 2, 0, KeyClass::Control}, {u"\u00f7", "divide", 3, 0, KeyClass::Input},
-    {u"7", "7", 0, 1, KeyClass::Input},         {u"8", "8", 1, 1, KeyClass::Input},
-    {u"9", "9", 2, 1, KeyClass::Input},         {u"\u00d7", "multiply", 3, 1, KeyClass::Input},
-    {u"4", "4", 0, 2, KeyClass::Input},         {u"5", "5", 1, 2, KeyClass::Input},
-    {u"6", "6", 2, 2, KeyClass::Input},         {u"-", "minus", 3, 2, KeyClass::Input},
-    {u"1", "1", 0, 3, KeyClass::Input},         {u"2", "2", 1, 3, KeyClass::Input},
-    {u"3", "3", 2, 3, KeyClass::Input},         {u"+", "plus", 3, 3, KeyClass::Input},
-    {u"0", "0", 0, 4, KeyClass::Input},         {u".", "point", 1, 4, KeyClass::Input},
-    {u"=", "equals", 2, 4, KeyClass::Equals},
+    {kClear, "clear", 0, 0, KeyClass::Control},
+    {kBackspace, "backspace", 1, 0, KeyClass::Control},
+    {kPercent, "percent", 2, 0, KeyClass::Control},
+    {kDivide, "divide", 3, 0, KeyClass::Input},
+    {u'7', "7", 0, 1, KeyClass::Input},
+    {u'8', "8", 1, 1, KeyClass::Input},
+    {u'9', "9", 2, 1, KeyClass::Input},
+    {kTimes, "multiply", 3, 1, KeyClass::Input},
+    {u'4', "4", 0, 2, KeyClass::Input},
+    {u'5', "5", 1, 2, KeyClass::Input},
+    {u'6', "6", 2, 2, KeyClass::Input},
+    {kMinus, "minus", 3, 2, KeyClass::Input},
+    {u'1', "1", 0, 3, KeyClass::Input},
+    {u'2', "2", 1, 3, KeyClass::Input},
+    {u'3', "3", 2, 3, KeyClass::Input},
+    {kPlus, "plus", 3, 3, KeyClass::Input},
+    {u'0', "0", 0, 4, KeyClass::Input},
+    {kPoint, "point", 1, 4, KeyClass::Input},
+    {kEquals, "equals", 2, 4, KeyClass::Equals},
 };
 
 constexpr int kKeypadRows = 5;
@@ -269,16 +280,10 @@ class CalculatorKeyboard : public QObject {
   QList<QPushButton *> keys_;  // in the order of kKeys
 };
 
-void clear_page(QWidget *page) {
-  for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) delete child;
-  delete page->layout();
-}
-
 }  // namespace
 
 void Mirvola::build_calculator() {
   QWidget *page = tab_page(QStringLiteral("calculator"));
-  clear_page(page);
 
   auto *grid = mirvola::tight(new QGridLayout(page));
   grid->setColumnStretch(0, 1);
@@ -339,11 +344,10 @@ void Mirvola::build_calculator() {
 
   QList<QPushButton *> buttons;
   for (const KeyEntry &key : kKeys) {
-    const QString caption = QString::fromUtf16(key.caption);
+    const QString caption(QChar(key.caption));
     const KeyColours colours = colours_of(key.key_class);
-    auto *button = key.caption == std::u16string_view(u"\u2190")
-                       ? new BackspaceKey(caption, colours, keypad)
-                       : new KeyButton(caption, colours, keypad);
+    auto *button = key.caption == kBackspace ? new BackspaceKey(caption, colours, keypad)
+                                             : new KeyButton(caption, colours, keypad);
     button->setObjectName(QStringLiteral("calc_key_") + QLatin1String(key.name));
     button->setFont(font_calc_btn);
     // Equal stretch and ignored size hints keep every key the same size, whatever its caption.
@@ -374,5 +378,5 @@ void Mirvola::calc_button(const QString &value) {
   }
   calc_display->setText(effect.shown);
   // Only a result is spoken; typed keys speak their own names.
-  if (value == u"=") mirvola::announce(calc_display, effect.shown);
+  if (value == QChar(kEquals)) mirvola::announce(calc_display, effect.shown);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The common form of the eight converter tabs: value caption and entry, a from
+// The common form of the converter tabs: value caption and entry, a from
 // row and a to row (caption at the left end, editable combo box at the right
 // end), a convert button and a result label. The form keeps to a readable
 // width, centred in wide windows; the result line can be selected and copied,

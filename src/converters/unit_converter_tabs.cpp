@@ -1,5 +1,4 @@
-// The seven unit converter tabs: data size, weight, length, volume, time,
-// temperature and speed, each unit by its record in the core. All seven
+// The unit converter tabs, each unit by its record in the core. All of them
 // share one builder and one action, driven by the table below.
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #pragma once
-// The seven unit converters: one record per unit (its id, the symbol a result
+// The unit converters: one record per unit (its id, the symbol a result
 // ends with, how it converts and its label in every language), and the
 // arithmetic. The positional lists the forms show are built from the records,
 // so a label cannot drift away from its unit.
@@ -49,8 +49,7 @@ struct UnitConverter {
   qsizetype initial_to_position = 0;
 };
 
-// The seven unit converters in tab order: data size, weight, length, volume,
-// time, temperature, speed.
+// The unit converters, in tab order.
 const std::vector<UnitConverter> &unit_converters();
 // The converter of a tab key; throws std::out_of_range for any other key.
 const UnitConverter &unit_converter(const QString &key);

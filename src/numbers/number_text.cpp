@@ -41,7 +41,8 @@ char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U
 // The double nearest to the decimal 0.D × 10^(integer_count + exponent), where
 // D is `digits` (ASCII, leading zeros allowed) and the first integer_count of
 // them stand before the point. Every decimal read in the program ends here.
-double nearest_double(std::string_view digits, std::int64_t integer_count, std::int64_t exponent) {
+double nearest_double_to_decimal(std::string_view digits, std::int64_t integer_count,
+                                 std::int64_t exponent) {
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string_view::npos) return 0.0;
   const std::size_t last = digits.find_last_not_of('0');
@@ -171,7 +172,7 @@ class NumberScanner {
 
   double decimal_to_double(bool negative, std::size_t integer_count, std::int64_t exponent) const {
     const double magnitude =
-        nearest_double(digits_, static_cast<std::int64_t>(integer_count), exponent);
+        nearest_double_to_decimal(digits_, static_cast<std::int64_t>(integer_count), exponent);
     return std::copysign(magnitude, negative ? -1.0 : 1.0);
   }
 
@@ -182,7 +183,7 @@ class NumberScanner {
 
 // Nearest double to digits * 10^-places (digits non-negative, as decimal text).
 double decimal_nearest(const std::string &digits, int places) {
-  return nearest_double(digits, static_cast<std::int64_t>(digits.size()), -places);
+  return nearest_double_to_decimal(digits, static_cast<std::int64_t>(digits.size()), -places);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ inline const QColor kBase(0x34, 0x36, 0x38);
 inline const QColor kText(0xdc, 0xe4, 0xee);
 inline const QColor kMutedText(0x8a, 0x8f, 0x96);
 inline const QColor kButton(0x2b, 0x2d, 0x30);  // also the panes behind the forms
+// Buttons, selections and the current entry of an open list.
+inline const QColor kAccent(0x1f, 0x6a, 0xa5);
 
 inline const QColor kField(0x1d, 0x1e, 0x20);
 inline const QColor kReadOnlyField(0x26, 0x28, 0x2b);

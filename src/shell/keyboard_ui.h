@@ -11,7 +11,7 @@ namespace mirvola {
 
 // The list of tools down the window's side, a list to the keyboard: Up, Down,
 // Left and Right step through it, Home and End go to its ends. A class of its
-// own so screen readers get it as a list of ten tabs (accessibility_ui).
+// own so screen readers get it as a list of tabs (accessibility_ui).
 class TabList : public QTabBar {
   Q_OBJECT
 

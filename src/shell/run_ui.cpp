@@ -11,8 +11,7 @@ namespace mirvola {
 void set_up_application() {
   // Lets Wayland compositors match the window to its installed desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.mirvola.Mirvola"));
-  set_appearance_mode(QStringLiteral("dark"));
-  set_default_color_theme(QStringLiteral("blue"));
+  set_dark_appearance();
 }
 
 int run_until_closed(ServiceEndpoints endpoints, ServiceDeadlines deadlines) {

@@ -1,4 +1,4 @@
-// Builds the whole screen: header, language bar and the ten tabs.
+// Builds the whole screen: header, language bar and the tabs.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
-#include <iterator>
 #include <optional>
+#include <stdexcept>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
@@ -32,13 +32,33 @@ using mirvola::pack;
 
 namespace {
 
-// The builders that fill the tabs, in tab order: the order of mirvola::tab_keys().
-constexpr void (Mirvola::*kTabBuilders[])() = {
-    &Mirvola::build_calculator, &Mirvola::build_currency,    &Mirvola::build_data_size,
-    &Mirvola::build_weight,     &Mirvola::build_length,      &Mirvola::build_volume,
-    &Mirvola::build_time,       &Mirvola::build_temperature, &Mirvola::build_speed,
-    &Mirvola::build_translator,
+using TabBuilder = void (Mirvola::*)();
+
+// The builder that fills each tab. The tabs' order is mirvola::tab_keys()
+// alone; a key without a builder stops the first build.
+struct TabBuilderEntry {
+  const char *key;
+  TabBuilder build;
 };
+constexpr TabBuilderEntry kTabBuilders[] = {
+    {"calculator", &Mirvola::build_calculator},
+    {"currency", &Mirvola::build_currency},
+    {"data_size", &Mirvola::build_data_size},
+    {"weight", &Mirvola::build_weight},
+    {"length", &Mirvola::build_length},
+    {"volume", &Mirvola::build_volume},
+    {"time", &Mirvola::build_time},
+    {"temperature", &Mirvola::build_temperature},
+    {"speed", &Mirvola::build_speed},
+    {"translator", &Mirvola::build_translator},
+};
+
+TabBuilder builder_of(const QString &tab_key) {
+  for (const TabBuilderEntry &entry : kTabBuilders) {
+    if (tab_key == QLatin1String(entry.key)) return entry.build;
+  }
+  throw std::logic_error("no builder for the tab " + tab_key.toStdString());
+}
 
 // Switching rebuilds the whole screen and drops everything typed, so only a
 // choice from the open list counts. On the closed box the wheel, the arrows and
@@ -62,13 +82,14 @@ class LanguageSwitcher : public QComboBox {
   }
 };
 
-// The tab names run from 580 to 1420 pixels in all, too long for one row of
-// tabs at the start width in most languages. A list down the left side shows
+// As one row of tabs across the top, the tab names (DejaVu Sans) would need
+// from 1010 pixels (Chinese) to 2130 (French), more than the 970 the start
+// width leaves in every language. A list down the left side shows
 // every name, horizontally, one click away. It takes at most a third of the
 // width: where the whole names would need more, it shows each tab's short
 // name (kept as the tab's data), elided only as a last resort; the full name
 // stays the tab's text and becomes its tool tip. Rows get lower in short
-// windows so all ten stay in view.
+// windows so all of them stay in view.
 class SideTabBar : public mirvola::TabList {
  public:
   explicit SideTabBar(QWidget *parent = nullptr) : TabList(parent) {
@@ -378,8 +399,8 @@ void Mirvola::rebuild_ui() {
   // the window shows first, and the list is asked for with every other tab ready.
   const int in_view = tabview->currentIndex();
   const auto build_tabs = [&](bool shown_tab) {
-    for (int i = 0; i < int(std::size(kTabBuilders)); ++i) {
-      const auto build = kTabBuilders[i];
+    for (int i = 0; i < int(tab_keys.size()); ++i) {
+      const TabBuilder build = builder_of(tab_keys[i]);
       if (build == &Mirvola::build_currency || (first_build && (i == in_view) != shown_tab)) {
         continue;
       }

@@ -28,7 +28,7 @@ using TextTable = std::vector<std::pair<QString, LanguageEntry>>;
 // Display name -> language code, in the switcher's order.
 using LanguageNames = std::vector<std::pair<QString, QString>>;
 
-// The ten tab keys in tab order.
+// The tab keys in tab order: the one place that order is written.
 const QStringList &tab_keys();
 
 TextTable build_text_table();

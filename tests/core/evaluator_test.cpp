@@ -389,6 +389,11 @@ TEST(Bounds, IntegersUpToTheBoundAreExactAndLargerOnesFail) {
   EXPECT_TRUE(same_number(evaluate_expression(text_of(typed + "-" + typed)), Int{"0"}));
   EXPECT_FALSE(evaluate_expression(text_of(typed + "×" + typed)));
   EXPECT_FALSE(evaluate_expression(text_of("1" + std::string(6000, '0'))));
+  // Typed as literals: the largest integer below the bound, and the bound itself.
+  const mpz_class bound = mpz_class(1) << 16384;
+  const std::string largest = mpz_class(bound - 1).get_str();
+  EXPECT_TRUE(same_number(evaluate_expression(text_of(largest)), Int{largest.c_str()}));
+  EXPECT_FALSE(evaluate_expression(text_of(bound.get_str())));
 
   EXPECT_TRUE(evaluate_expression(text_of(u"2××16383")));
   EXPECT_TRUE(evaluate_expression(text_of(u"7××5000")));

@@ -264,7 +264,7 @@ TEST_F(Calculator, TheKeypadIsOneTabStopWalkedByTheArrows) {
   }
   EXPECT_EQ(window->current, u""_s) << "moving presses nothing";
 
-  // One key of the nineteen is in the Tab chain: the one left last.
+  // One key of the keypad is in the Tab chain: the one left last.
   int in_chain = 0;
   for (auto *button :
        window->findChild<QFrame *>(u"calc_keypad"_s)->findChildren<QPushButton *>()) {

@@ -335,7 +335,7 @@ TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
 }
 
 // In a window too short for the list its scroll buttons show, and follow the
-// ten tools in the list, named.
+// tools in the list, named.
 TEST(Keyboard, TheTabListCountsItsScrollButtonsOnlyWhileTheyShow) {
   Mirvola window(offline());
   show_active(window);

@@ -1,6 +1,6 @@
 // The window's layout in every language at the start size and in smaller and
 // larger windows: no two widgets of a tab overlap, every caption fits its
-// button, all ten tabs stand in view with a readable name, what an action
+// button, every tab stands in view with a readable name, what an action
 // writes is in view when it is written, forms line up and keep their shape.
 
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ void scroll_to_top(QScrollArea *scroll) {
   scroll->horizontalScrollBar()->setValue(0);
 }
 
-// The eight converter forms, by their object names' prefix.
+// The converter forms, by their object names' prefix.
 struct FormNames {
   const char *tab_key;
   const char *prefix;

@@ -141,7 +141,7 @@ TEST_F(Look, ButtonsLightenUnderTheMouseDarkenWhenPressedAndRingWhenFocused) {
   EXPECT_EQ(fill(), kAccent);
 }
 
-// Six languages fit the open list: every entry is whole and nothing scrolls.
+// Every language fits the open list: every entry is whole and nothing scrolls.
 TEST_F(Look, TheOpenLanguageListShowsEveryLanguageWhole) {
   QComboBox *box = window_->lang_switcher;
   box->showPopup();

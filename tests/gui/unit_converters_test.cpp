@@ -1,4 +1,4 @@
-// The seven unit converter tabs driven as a user drives them: type a value,
+// The unit converter tabs driven as a user drives them: type a value,
 // pick or type the units, click the convert button, read the result label.
 
 #include <gtest/gtest.h>
