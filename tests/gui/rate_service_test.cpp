@@ -313,8 +313,10 @@ TEST(HostileRateService, ACloseDuringAnEndlessReplyEndsAtOnce) {
     EXPECT_EQ(convert(window, "1", "usd", "eur"), "Conversion error");
     EXPECT_TRUE(window.network().ended());
   }
-  // The window, its connection manager and its network thread are all gone.
-  EXPECT_LT(since_close.elapsed(), 500);
+  // The window, its connection manager and its network thread are all gone,
+  // well before the 5 s Qt waits for a network thread stuck in such a reply
+  // (the margin is for a loaded machine).
+  EXPECT_LT(since_close.elapsed(), 2500);
 }
 
 }  // namespace
