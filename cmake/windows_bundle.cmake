@@ -24,7 +24,7 @@ while(mirvola_qt_plugins)
   else()
     message(FATAL_ERROR "Qt has no ${plugin}; the Windows package needs it")
   endif()
-endforeach()
+endwhile()
 
 foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}

@@ -353,7 +353,8 @@ TEST(NumberText, ReadsBackToTheSameBits) {
   }
 }
 
-std::string exact_decimal(unsigned long k, unsigned long n) {
+// k / 10^n written out exactly.
+std::string exact_decimal(const mpz_class &k, unsigned long n) {
   mpz_class digits;
   mpz_ui_pow_ui(digits.get_mpz_t(), 5, n);
   digits *= k;
@@ -372,7 +373,7 @@ TEST(ParseNumberSyntax, LongLiteralsRoundCorrectly) {
   // Halfway between 0 and the smallest subnormal, and between 1 and its successor:
   // exact ties go to even, one more digit far beyond the 800th tips them up.
   const std::string tiny_half = exact_decimal(1, 1075);
-  const std::string one_half_ulp = exact_decimal((1ul << 53) + 1, 53);
+  const std::string one_half_ulp = exact_decimal((mpz_class(1) << 53) + 1, 53);
   EXPECT_TRUE(same_double(read_decimal(tiny_half), 0.0));
   EXPECT_TRUE(same_double(read_decimal(tiny_half + "0001"), 5e-324));
   EXPECT_TRUE(same_double(read_decimal(one_half_ulp), 1.0));

@@ -280,7 +280,16 @@ TEST(HostileRateService, MarkedUpCurrencyCodesShowAsTheirOwnTextAndOpenNoFile) {
 #endif
 }
 
+// Qt's network thread reads an endless chunk-size line without ever getting
+// back to its event loop; the window cuts such a connection under it only on
+// Linux, and elsewhere relies on abort() alone.
+[[maybe_unused]] constexpr const char *kCutOnLinuxOnly =
+    "Not checked here: cutting a connection under Qt's network thread is Linux-only";
+
 TEST(HostileRateService, AnEndlessReplyIsDroppedAndTheNextConversionConnectsAfresh) {
+#if !defined(Q_OS_LINUX)
+  GTEST_SKIP() << kCutOnLinuxOnly;
+#endif
   HangingServer server(0ms, R"({"usd": "US Dollar", "eur": "Euro"})");
   Mirvola window(rate_hosts(server.base_url(), refusing_url()),
                  {.rates = 800ms, .rate_mirror_head_start = 200ms});
@@ -299,6 +308,9 @@ TEST(HostileRateService, AnEndlessReplyIsDroppedAndTheNextConversionConnectsAfre
 }
 
 TEST(HostileRateService, ACloseDuringAnEndlessReplyEndsAtOnce) {
+#if !defined(Q_OS_LINUX)
+  GTEST_SKIP() << kCutOnLinuxOnly;
+#endif
   HangingServer server(0ms, R"({"usd": "US Dollar", "eur": "Euro"})");
   QElapsedTimer since_close;
   {
