@@ -229,14 +229,17 @@ check_installer() {
   (cd "$build/wine/drive_c/Program Files/Mirvola" && DISPLAY=$display unshare -n "${wine[@]}" mirvola.exe) &
   local program=$! geometry=""
   for _ in $(seq 300); do
-    geometry=$(xwininfo -display "$display" -name Mirvola 2>/dev/null |
+    geometry=$( (xwininfo -display "$display" -name Mirvola 2>/dev/null || true) |
       awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w) print w "x" h}')
     [[ -n $geometry ]] && break
     sleep 0.2
   done
-  [[ -n $geometry ]] && sleep 2 && import -display "$display" -window root "$build/windows-start.png" 2>/dev/null || true
-  kill "$program" 2>/dev/null || true
+  if [[ -n $geometry ]] && command -v import >/dev/null; then
+    sleep 2 && import -display "$display" -window root "$build/windows-start.png" || true
+  fi
+  # Ends mirvola.exe and every other process of the prefix.
   WINEPREFIX=$build/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
+  kill "$program" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
   [[ $geometry == 1000x750 ]] || { echo "windows.sh: the installed mirvola.exe showed no 1000x750 window (${geometry:-none})" >&2; exit 1; }
