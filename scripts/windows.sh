@@ -27,7 +27,7 @@ PACKAGES=(
   cmake ninja-build make g++ pkg-config perl m4 xz-utils ca-certificates
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   qt6-base-dev qt6-base-dev-tools # the host Qt whose tools the cross build runs
-  wine64 nsis zip qt6-translations-l10n
+  wine64 fonts-wine nsis zip qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-noto-cjk # as on Linux, for the tests
   xvfb x11-utils # the start check
 )
