@@ -226,14 +226,21 @@ check_installer() {
   local xvfb=$!
   for _ in $(seq 100); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
   # Started from its own folder, as the Start-menu entry starts it.
-  (cd "$build/wine/drive_c/Program Files/Mirvola" && DISPLAY=$display unshare -n "${wine[@]}" mirvola.exe) &
+  (cd "$build/wine/drive_c/Program Files/Mirvola" &&
+    DISPLAY=$display unshare -n "${wine[@]}" mirvola.exe >"$build/mirvola-wine.log" 2>&1) &
   local program=$! geometry=""
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     geometry=$( (xwininfo -display "$display" -name Mirvola 2>/dev/null || true) |
       awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w) print w "x" h}')
     [[ -n $geometry ]] && break
     sleep 0.2
   done
+  if [[ -z $geometry ]]; then
+    echo "windows.sh: windows on the display:" >&2
+    xwininfo -display "$display" -root -tree 2>&1 | grep -E '^ +0x' | head -20 >&2 || true
+    echo "windows.sh: what mirvola.exe said under Wine:" >&2
+    tail -20 "$build/mirvola-wine.log" >&2 || true
+  fi
   if [[ -n $geometry ]] && command -v import >/dev/null; then
     sleep 2 && import -display "$display" -window root "$build/windows-start.png" || true
   fi
