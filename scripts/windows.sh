@@ -209,14 +209,6 @@ pack() {
 # The installer as a user would run it, silently, then the installed program:
 # its 1000x750 window must come up. A screenshot of it is kept in the build.
 check_installer() {
-  local wine=("$build/wine-run")
-  "${wine[@]}" "$(ls "$build"/Mirvola-*-win64.exe | head -1)" /S
-  WINEPREFIX=$build/wine /usr/lib/wine/wineserver -w
-  local installed=$build/wine/drive_c/Program\ Files/Mirvola/mirvola.exe
-  [[ -f $installed ]] || { echo "windows.sh: the installer put no mirvola.exe in Program Files" >&2; exit 1; }
-  [[ -f $build/wine/drive_c/Program\ Files/Mirvola/Uninstall.exe ]] ||
-    { echo "windows.sh: the installer left no uninstaller" >&2; exit 1; }
-
   local display_number=60
   while [[ -e /tmp/.X${display_number}-lock || -e /tmp/.X11-unix/X${display_number} ]]; do
     display_number=$((display_number + 1))
@@ -225,9 +217,18 @@ check_installer() {
   Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
   local xvfb=$!
   for _ in $(seq 100); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+
+  # The whole Wine session runs on this display: a session begun without one
+  # (its desktop process) keeps every later window off the screen.
+  local wine=("env" "DISPLAY=$display" "$build/wine-run")
+  WINEPREFIX=$build/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
+  "${wine[@]}" "$(ls "$build"/Mirvola-*-win64.exe | head -1)" /S
+  local installed=$build/wine/drive_c/Program\ Files/Mirvola
+  [[ -f $installed/mirvola.exe ]] || { echo "windows.sh: the installer put no mirvola.exe in Program Files" >&2; exit 1; }
+  [[ -f $installed/Uninstall.exe ]] || { echo "windows.sh: the installer left no uninstaller" >&2; exit 1; }
   # Started from its own folder, as the Start-menu entry starts it.
   (cd "$build/wine/drive_c/Program Files/Mirvola" &&
-    DISPLAY=$display unshare -n "${wine[@]}" mirvola.exe >"$build/mirvola-wine.log" 2>&1) &
+    unshare -n "${wine[@]}" mirvola.exe >"$build/mirvola-wine.log" 2>&1) &
   local program=$! geometry=""
   for _ in $(seq 600); do
     geometry=$( (xwininfo -display "$display" -name Mirvola 2>/dev/null || true) |
