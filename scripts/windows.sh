@@ -265,6 +265,12 @@ case $what in
   test)
     prepare_test_files
     configure_and_build ON
+    # One Wine session for the whole run, begun here with its output going
+    # nowhere: a session begun by a test would hand that test's output pipe
+    # to Wine's own background processes, and CTest would wait on it until
+    # the last test ended.
+    WINEPREFIX=$build/wine /usr/lib/wine/wineserver -p
+    "$build/wine-run" wineboot </dev/null >/dev/null 2>&1
     status=0
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$jobs" "${@:2}") ||
       status=$?
