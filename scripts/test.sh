@@ -7,9 +7,11 @@
 #      files, not code, so they run only in stage 1);
 #   3. every fuzz target (clang, libFuzzer) for a short run over its seeds in
 #      build-fuzz/;
-#   4. the program cross-built for Windows with its core and window tests, run
-#      under Wine in build-win/ (scripts/windows.sh test; the first run builds
-#      GMP, Qt and GoogleTest for Windows into the cache, about 45 minutes).
+#   4. the program cross-built for Windows (the first run builds GMP, Qt and
+#      GoogleTest for Windows into the cache, about 45 minutes): its installer
+#      installed silently under Wine and the installed program started
+#      (scripts/windows.sh check), then its core and window tests run under
+#      Wine in build-win/ (scripts/windows.sh test).
 # Before the tests, every C++ file is checked against .clang-format.
 # Stops with a non-zero exit at the first stage that fails.
 #
@@ -88,6 +90,8 @@ stage "sanitized build" sanitized_build
 stage "sanitized tests" sanitized_tests
 stage "fuzz build" fuzz_build
 stage "fuzz smoke runs" fuzz_smoke_tests
+# Configured with the tests, as the next stage is, so that nothing is built twice.
+stage "Windows build, installer and start under Wine" env MIRVOLA_WINDOWS_TESTS=ON bash scripts/windows.sh check
 # Last, unwrapped, so that CTest's summary closes the output.
-echo "== Windows build and tests under Wine"
+echo "== Windows tests under Wine"
 bash scripts/windows.sh test
