@@ -8,7 +8,7 @@
 #   3. every fuzz target (clang, libFuzzer) for a short run over its seeds in
 #      build-fuzz/;
 #   4. the program cross-built for Windows (the first run builds GMP, Qt and
-#      GoogleTest for Windows into the cache, about 45 minutes): its installer
+#      GoogleTest for Windows into the cache, about 35 minutes): its installer
 #      installed silently under Wine and the installed program started
 #      (scripts/windows.sh check), then its core and window tests run under
 #      Wine in build-win/ (scripts/windows.sh test).
