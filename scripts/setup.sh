@@ -17,7 +17,7 @@ what=${1:-all}
 # menus) in the interface language.
 APP_PACKAGES=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev libgmp-dev
+  qt6-base-dev libgl-dev libgmp-dev libmpfr-dev
   ca-certificates fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   qt6-translations-l10n
 )

@@ -16,7 +16,7 @@
 # packages, once: they are kept under ${XDG_CACHE_HOME:-~/.cache}/mirvola/ in a
 # folder named by their versions and by a digest of everything that configures
 # them (this script's options and the toolchain file), and rebuilt only when
-# that folder is missing.
+# that folder is missing. MPFR, built against that GMP, has a folder of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -37,6 +37,7 @@ bash scripts/install-packages.sh "${PACKAGES[@]}"
 GMP_VERSION=2:6.2.1+dfsg1-1.1
 QT_VERSION=6.4.2+dfsg-10
 GTEST_VERSION=1.12.1-0.2
+MPFR_VERSION=4.2.0-1
 HTTPLIB_VERSION=0.11.4+ds-1+deb12u1
 
 # Shared Qt, release, only what Mirvola uses: Core, Gui, Widgets, Network
@@ -60,6 +61,7 @@ QT_OPTIONS=(
 )
 GMP_OPTIONS=(--host=x86_64-w64-mingw32 --enable-cxx --enable-static --disable-shared)
 GTEST_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_force_shared_crt=ON)
+MPFR_OPTIONS=(--host=x86_64-w64-mingw32 --enable-static --disable-shared)
 
 toolchain=$root/cmake/mingw-w64.cmake
 digest=$(printf '%s\n' "${QT_OPTIONS[@]}" "${GMP_OPTIONS[@]}" "${GTEST_OPTIONS[@]}" \
@@ -67,6 +69,10 @@ digest=$(printf '%s\n' "${QT_OPTIONS[@]}" "${GMP_OPTIONS[@]}" "${GTEST_OPTIONS[@
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mirvola
 gmp_upstream=${GMP_VERSION#*:} # without the epoch
 deps=$cache/win64-gmp${gmp_upstream%%+*}-qt${QT_VERSION%%+*}-gtest${GTEST_VERSION%%-*}-$digest
+# MPFR has a folder of its own, keyed also by the GMP it was built against, so
+# that it is built without rebuilding Qt.
+mpfr_digest=$(printf '%s\n' "${MPFR_OPTIONS[@]}" "${deps##*/}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+mpfr=$cache/win64-mpfr${MPFR_VERSION%%-*}-$mpfr_digest
 
 # Fetches one Debian source package into the current folder through a
 # deb-src list of our own, leaving the system's apt set-up untouched.
@@ -141,6 +147,23 @@ build_deps() {
   cd "$root"
 }
 
+# MPFR, static, for the calculator's correctly rounded powers.
+build_mpfr() {
+  [[ -f $mpfr/complete ]] && return 0
+  local work=$cache/work-mpfr started=$SECONDS
+  rm -rf "$work" "$mpfr" && mkdir -p "$work/src" && cd "$work/src"
+  fetch_source mpfr4 "$MPFR_VERSION"
+  echo "== MPFR for MinGW"
+  mkdir -p "$work/mpfr" && tar xf mpfr4_*.orig.tar.* -C "$work/mpfr" --strip-components=1
+  (cd "$work/mpfr" && ./configure "${MPFR_OPTIONS[@]}" --with-gmp="$deps" --prefix="$mpfr" \
+    CC=x86_64-w64-mingw32-gcc-posix >/dev/null &&
+    make -j"$jobs" >/dev/null && make install >/dev/null)
+  echo "== MPFR: done at $((SECONDS - started)) s"
+  rm -rf "$work"
+  touch "$mpfr/complete"
+  cd "$root"
+}
+
 # Runs a Windows program under Wine in the build's own prefix, with the
 # cross-built Qt and MinGW's runtime on its DLL path. CTest runs every test
 # through it; it is written into the build so that ctest works there alone.
@@ -191,9 +214,9 @@ prepare_test_files() {
 configure_and_build() {
   local tests=$1
   # GMP's pkg-config files, and never the Linux system's.
-  export PKG_CONFIG_LIBDIR=$deps/lib/pkgconfig
+  export PKG_CONFIG_LIBDIR=$deps/lib/pkgconfig:$mpfr/lib/pkgconfig
   cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_FIND_ROOT_PATH="$deps" -DCMAKE_PREFIX_PATH="$deps" \
+    -DCMAKE_FIND_ROOT_PATH="$deps;$mpfr" -DCMAKE_PREFIX_PATH="$deps;$mpfr" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DMIRVOLA_BUILD_TESTS="$tests" -DMIRVOLA_BUILD_BENCHMARKS=OFF \
     -DMIRVOLA_WERROR="${MIRVOLA_WERROR:-OFF}" -DCMAKE_CROSSCOMPILING_EMULATOR="$build/wine-run" >/dev/null
@@ -255,6 +278,7 @@ check_installer() {
 }
 
 build_deps
+build_mpfr
 [[ $what == deps ]] && exit 0
 
 build=$root/build-win

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include <mpfr.h>
+
 namespace mirvola {
 
 namespace {
@@ -245,6 +247,34 @@ double floor_divide(double x, double y) {
   return whole;
 }
 
+namespace {
+
+// x ×× y correctly rounded, through MPFR at the doubles' precision and
+// exponent range (so underflow gives the subnormal a double division would).
+// The platforms' pow is not: MinGW's misses the nearest double for about one
+// random pair in a hundred, glibc's for about one in a thousand, so the same
+// expression would show a different last digit from one system to another.
+double nearest_power(double x, double y) {
+  const mpfr_exp_t saved_emin = mpfr_get_emin();
+  const mpfr_exp_t saved_emax = mpfr_get_emax();
+  mpfr_set_emin(-1073);
+  mpfr_set_emax(1024);
+  mpfr_t base, exponent, power;
+  mpfr_inits2(std::numeric_limits<double>::digits, base, exponent, power,
+              static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_d(base, x, MPFR_RNDN);
+  mpfr_set_d(exponent, y, MPFR_RNDN);
+  const int inexact = mpfr_pow(power, base, exponent, MPFR_RNDN);
+  mpfr_subnormalize(power, inexact, MPFR_RNDN);
+  const double result = mpfr_get_d(power, MPFR_RNDN);
+  mpfr_clears(base, exponent, power, static_cast<mpfr_ptr>(nullptr));
+  mpfr_set_emin(saved_emin);
+  mpfr_set_emax(saved_emax);
+  return result;
+}
+
+}  // namespace
+
 std::optional<double> double_power(double x, double y) {
   if (y == 0.0) return 1.0;
   if (std::isnan(x) || std::isnan(y)) return std::numeric_limits<double>::quiet_NaN();
@@ -258,7 +288,7 @@ std::optional<double> double_power(double x, double y) {
     return 0.0;
   }
   if (x == 1.0) return 1.0;
-  const double result = std::pow(x, y);
+  const double result = nearest_power(x, y);
   if (std::isinf(result)) return std::nullopt;
   return result;
 }
