@@ -93,7 +93,7 @@ if(MIRVOLA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, libqt6network6, libqt6gui6, libqt6core6, libgmp10, libgmpxx4ldbl, libmpfr6")
+    "libqt6widgets6, libqt6network6, libqt6gui6, libqt6core6, libgmp10, libgmpxx4ldbl")
 endif()
 
 include(CPack)

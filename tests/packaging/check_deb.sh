@@ -38,7 +38,7 @@ for name in $depends_names; do
   apt-cache show "$name" >/dev/null 2>&1 || dpkg-query -W "$name" >/dev/null 2>&1 ||
     fail "Depends names '$name', which is no Debian package"
 done
-for name in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libgmp10 libmpfr6; do
+for name in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libgmp10; do
   grep -qx "$name" <<<"$depends_names" || fail "Depends lacks $name"
 done
 
