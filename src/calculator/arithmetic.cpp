@@ -1,5 +1,7 @@
 #include "calculator/arithmetic.h"
 
+#include <mpfr.h>
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -8,8 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-
-#include <mpfr.h>
 
 namespace mirvola {
 
