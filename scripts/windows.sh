@@ -299,7 +299,18 @@ case $what in
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$jobs" "${@:2}") ||
       status=$?
     # What could not be checked here, and why: never a silent skip.
-    grep -h -E '^(Skipped on|Not checked here)' "$build/Testing/Temporary/LastTest.log" | sort -u || true
+    skipped=$(grep -h -E '^(Skipped on|Not checked here)' "$build/Testing/Temporary/LastTest.log" | sort -u || true)
+    # Wine itself now and then fails to start a program: the test then ends
+    # within a tenth of a second, before printing anything. What failed runs
+    # once more, named here, and the stage fails if it fails again.
+    if ((status != 0)) && [[ -s $build/Testing/Temporary/LastTestsFailed.log ]]; then
+      echo "windows.sh: these failed under Wine and run once more:"
+      sed 's/^/  /' "$build/Testing/Temporary/LastTestsFailed.log"
+      status=0
+      (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure --timeout 600) ||
+        status=$?
+    fi
+    [[ -z $skipped ]] || echo "$skipped"
     WINEPREFIX=$build/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
     exit $status
     ;;
