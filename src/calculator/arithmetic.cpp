@@ -257,11 +257,12 @@ namespace {
 double nearest_power(double x, double y) {
   const mpfr_exp_t saved_emin = mpfr_get_emin();
   const mpfr_exp_t saved_emax = mpfr_get_emax();
-  mpfr_set_emin(-1073);
-  mpfr_set_emax(1024);
+  using Limits = std::numeric_limits<double>;
+  // MPFR counts exponents for a mantissa in [0.5, 1), as the limits do.
+  mpfr_set_emin(Limits::min_exponent - Limits::digits + 1);  // the least subnormal, 2^-1074
+  mpfr_set_emax(Limits::max_exponent);
   mpfr_t base, exponent, power;
-  mpfr_inits2(std::numeric_limits<double>::digits, base, exponent, power,
-              static_cast<mpfr_ptr>(nullptr));
+  mpfr_inits2(Limits::digits, base, exponent, power, static_cast<mpfr_ptr>(nullptr));
   mpfr_set_d(base, x, MPFR_RNDN);
   mpfr_set_d(exponent, y, MPFR_RNDN);
   const int inexact = mpfr_pow(power, base, exponent, MPFR_RNDN);
