@@ -64,14 +64,16 @@ GTEST_OPTIONS=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_force_
 MPFR_OPTIONS=(--host=x86_64-w64-mingw32 --enable-static --disable-shared)
 
 toolchain=$root/cmake/mingw-w64.cmake
+# Every version that goes into the folder counts, Debian revisions included.
 digest=$(printf '%s\n' "${QT_OPTIONS[@]}" "${GMP_OPTIONS[@]}" "${GTEST_OPTIONS[@]}" \
+  "$GMP_VERSION" "$QT_VERSION" "$GTEST_VERSION" "$HTTPLIB_VERSION" \
   "$(x86_64-w64-mingw32-g++-posix --version | head -1)" | cat - "$toolchain" | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mirvola
 gmp_upstream=${GMP_VERSION#*:} # without the epoch
 deps=$cache/win64-gmp${gmp_upstream%%+*}-qt${QT_VERSION%%+*}-gtest${GTEST_VERSION%%-*}-$digest
 # MPFR has a folder of its own, keyed also by the GMP it was built against, so
 # that it is built without rebuilding Qt.
-mpfr_digest=$(printf '%s\n' "${MPFR_OPTIONS[@]}" "${deps##*/}" | cat - "$toolchain" | sha256sum | cut -c1-12)
+mpfr_digest=$(printf '%s\n' "${MPFR_OPTIONS[@]}" "$MPFR_VERSION" "${deps##*/}" | cat - "$toolchain" | sha256sum | cut -c1-12)
 mpfr=$cache/win64-mpfr${MPFR_VERSION%%-*}-$mpfr_digest
 
 # Fetches one Debian source package into the current folder through a
