@@ -90,7 +90,7 @@ std::optional<double> parse_rate(const QByteArray &body, const QString &source,
 std::optional<double> converted_amount(double amount, double rate) {
   const double product = amount * rate;
   if (std::isfinite(amount) && !std::isfinite(product)) return std::nullopt;
-  return round_places(product, kCurrencyPlaces);
+  return round_result(product, kCurrencyPlaces);
 }
 
 std::optional<QString> currency_line(const QString &result_word, double amount,

@@ -12,7 +12,7 @@
 
 namespace mirvola {
 
-// Decimal places a converted amount is rounded to.
+// Decimal places a converted amount is rounded to (round_result).
 constexpr int kCurrencyPlaces = 4;
 
 // Where the rate service's data package lies on its CDN host. The service's
@@ -56,7 +56,7 @@ bool has_rates_of(const QByteArray &body, const QString &source);
 std::optional<double> parse_rate(const QByteArray &body, const QString &source,
                                  const QString &target);
 
-// amount × rate, rounded to kCurrencyPlaces. std::nullopt when a finite amount
+// amount × rate, rounded by round_result to kCurrencyPlaces. std::nullopt when a finite amount
 // comes out infinite: no real rate does that, so the reply is broken. An
 // infinite or not-a-number amount converts like any other.
 std::optional<double> converted_amount(double amount, double rate);

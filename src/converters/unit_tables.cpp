@@ -31,8 +31,10 @@ UnitConverter finished(UnitConverter converter) {
 }  // namespace
 
 // Data size counts in powers of 1024 and shows the Cyrillic symbols in every
-// language. A year is 365.25 days, a month a twelfth of 365.2425 days. The
-// knot is 0.514444 m/s as written, not 1852/3600.
+// language. The year and the month are the Gregorian calendar's: a year of
+// 365.2425 days and a twelfth of it, so twelve months make one year. A knot is
+// one nautical mile (1852 m) an hour, exactly 1852/3600 m/s: multiplied by
+// 1852 and divided by 3600, each an exact double.
 const std::vector<UnitConverter> &unit_converters() {
   // clang-format off
   static const std::vector<UnitConverter> converters{
@@ -116,7 +118,7 @@ const std::vector<UnitConverter> &unit_converters() {
           .labels = {"week (Week)", "нед (Неделя)", "week (周)", "week (Woche)", "week (Semaine)", "тиж (Тиждень)"}},
          {.id = "month", .symbol = "month", .conversion = {.multiply = 2629746.0},
           .labels = {"month (Month)", "мес (Месяц)", "month (月)", "month (Monat)", "month (Mois)", "міс (Місяць)"}},
-         {.id = "year", .symbol = "year", .conversion = {.multiply = 31557600.0},
+         {.id = "year", .symbol = "year", .conversion = {.multiply = 31556952.0},
           .labels = {"year (Year)", "год (Год)", "year (年)", "year (Jahr)", "year (Année)", "рік (Рік)"}},
                 },
                 .places = kScalePlaces,
@@ -142,7 +144,7 @@ const std::vector<UnitConverter> &unit_converters() {
           .labels = {"m/s (Meters per second)", "м/с (Метры в секунду)", "m/s (米/秒)", "m/s (Meter pro Sekunde)", "m/s (Mètres par seconde)", "м/с (Метри за секунду)"}},
          {.id = "mile_per_hour", .symbol = "mph", .conversion = {.multiply = 0.44704},
           .labels = {"mph (Miles per hour)", "миль/ч (Мили в час)", "mph (英里/小时)", "mph (Meilen pro Stunde)", "mph (Miles par heure)", "миль/год (Милі за годину)"}},
-         {.id = "knot", .symbol = "knots", .conversion = {.multiply = 0.514444},
+         {.id = "knot", .symbol = "knots", .conversion = {.multiply = 1852.0, .divide = 3600.0},
           .labels = {"knots (Knots)", "узлы (Узлы)", "knots (节)", "knots (Knoten)", "knots (Nœuds)", "вузли (Вузли)"}},
                 },
                 .places = kFormulaPlaces,
@@ -196,7 +198,7 @@ double through_base_unit(const UnitConverter &converter, double value, qsizetype
 }
 
 double convert_units(const UnitConverter &converter, double value, qsizetype from, qsizetype to) {
-  return round_places(through_base_unit(converter, value, from, to), converter.places);
+  return round_result(through_base_unit(converter, value, from, to), converter.places);
 }
 
 QString result_line(const QString &result_word, double shown, const QString &unit) {
@@ -206,7 +208,7 @@ QString result_line(const QString &result_word, double shown, const QString &uni
 std::optional<QString> conversion_line(const UnitConverter &converter, const QStringList &labels,
                                        const QString &value_text, const QString &from_label,
                                        const QString &to_label, const QString &result_word) {
-  const std::optional<double> value = parse_entry_number(value_text);
+  const std::optional<double> value = parse_amount(value_text);
   const auto from = label_position(labels, from_label);
   const auto to = label_position(labels, to_label);
   const qsizetype unit_count = converter.short_units.size();

@@ -74,15 +74,15 @@ double through_base_unit(const UnitConverter &converter, double value, qsizetype
                          qsizetype to);
 
 // The value a result shows: `value` converted between two unit positions and
-// rounded to the converter's places.
+// rounded by round_result to the converter's places.
 double convert_units(const UnitConverter &converter, double value, qsizetype from, qsizetype to);
 
 // "<result word> <number> <unit>", the one form of every converter's result.
 QString result_line(const QString &result_word, double shown, const QString &unit);
 
 // The result line for what a converter form holds: the typed value and the two
-// chosen labels out of `labels`. std::nullopt when the value or a unit cannot
-// be read.
+// chosen labels out of `labels`. std::nullopt when the value (by parse_amount)
+// or a unit cannot be read.
 std::optional<QString> conversion_line(const UnitConverter &converter, const QStringList &labels,
                                        const QString &value_text, const QString &from_label,
                                        const QString &to_label, const QString &result_word);

@@ -117,8 +117,13 @@ class NumberScanner {
       if (exponent_negative) exponent = -exponent;
     }
     if (pos_ != text_.size()) return std::nullopt;
-    return decimal_to_double(negative, integer_count, exponent);
+    const double value = decimal_to_double(negative, integer_count, exponent);
+    overflowed_ = std::isinf(value);
+    return value;
   }
+
+  // Whether the numeral last scanned lies beyond the doubles' range.
+  bool overflowed() const { return overflowed_; }
 
  private:
   // The code point at a UTF-16 index and its length in units; an unpaired surrogate
@@ -179,7 +184,42 @@ class NumberScanner {
   QStringView text_;
   qsizetype pos_ = 0;
   std::string digits_;
+  bool overflowed_ = false;
 };
+
+// Steps 1 and 2 of reading an entry: the white space around it trimmed, every
+// "," turned into ".".
+QString entry_syntax_text(const QString &text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && is_trimmed_space(text[begin])) ++begin;
+  while (end > begin && is_trimmed_space(text[end - 1])) --end;
+  QString trimmed = text.mid(begin, end - begin);
+  trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
+  return trimmed;
+}
+
+// The shortest digits that read back as a finite v, and the decimal exponent of
+// the first: v is about d1.d2... times 10^exponent. Zero is "0", exponent 0.
+struct ShortestDigits {
+  std::string digits;
+  int exponent = 0;
+};
+
+ShortestDigits shortest_digits(double v) {
+  std::array<char, 64> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(v),
+                                    std::chars_format::scientific);
+  const std::string_view scientific(buffer.data(), result.ptr - buffer.data());
+  const std::size_t e_pos = scientific.find('e');
+  ShortestDigits shortest{std::string(scientific.substr(0, e_pos)), 0};
+  std::string &digits = shortest.digits;
+  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+  const std::string_view exponent_text = scientific.substr(e_pos + 1);
+  const char *exponent_begin = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
+  std::from_chars(exponent_begin, exponent_text.data() + exponent_text.size(), shortest.exponent);
+  return shortest;
+}
 
 // Nearest double to digits * 10^-places (digits non-negative, as decimal text).
 double decimal_nearest(const std::string &digits, int places) {
@@ -191,13 +231,16 @@ double decimal_nearest(const std::string &digits, int places) {
 std::optional<double> parse_number_syntax(QStringView text) { return NumberScanner(text).scan(); }
 
 std::optional<double> parse_entry_number(const QString &text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && is_trimmed_space(text[begin])) ++begin;
-  while (end > begin && is_trimmed_space(text[end - 1])) --end;
-  QString trimmed = text.mid(begin, end - begin);
-  trimmed.replace(QLatin1Char(','), QLatin1Char('.'));
-  return parse_number_syntax(trimmed);
+  return parse_number_syntax(entry_syntax_text(text));
+}
+
+std::optional<double> parse_amount(const QString &text) {
+  if (text.size() > kAmountMaxLength) return std::nullopt;
+  const QString syntax = entry_syntax_text(text);
+  NumberScanner scanner(syntax);
+  const std::optional<double> value = scanner.scan();
+  if (scanner.overflowed()) return std::nullopt;
+  return value;
 }
 
 double round_places(double x, int n) {
@@ -239,22 +282,21 @@ double round_places(double x, int n) {
   return std::copysign(decimal_nearest(quotient.get_str(), n), x);
 }
 
+double round_result(double x, int places) {
+  const double rounded = round_places(x, places);
+  if (!std::isfinite(x) || x == 0.0 || rounded == x) return rounded;
+  if (static_cast<int>(shortest_digits(rounded).digits.size()) >= kResultDigits) return rounded;
+  // The first digit's place is that of the shortest digits, except for a double
+  // just below a power of ten written as that power ("1e-07"): that one rounds
+  // to the power of ten at either place.
+  return round_places(x, kResultDigits - 1 - shortest_digits(x).exponent);
+}
+
 QString number_text(double v) {
   if (std::isnan(v)) return QStringLiteral("nan");
   if (std::isinf(v)) return v > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
 
-  // Shortest round-trip digits in the form d.ddde±XX.
-  std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(v),
-                                    std::chars_format::scientific);
-  const std::string_view scientific(buffer.data(), result.ptr - buffer.data());
-  const std::size_t e_pos = scientific.find('e');
-  std::string digits(scientific.substr(0, e_pos));
-  digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-  int exponent = 0;
-  const std::string_view exponent_text = scientific.substr(e_pos + 1);
-  const char *exponent_begin = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
-  std::from_chars(exponent_begin, exponent_text.data() + exponent_text.size(), exponent);
+  const auto [digits, exponent] = shortest_digits(v);
   const int count = static_cast<int>(digits.size());
 
   std::string text = std::signbit(v) ? "-" : "";

@@ -164,6 +164,38 @@ TEST(ParseNumberSyntax, NeitherTrimsNorTurnsCommas) {
   EXPECT_FALSE(parse_number_syntax(QStringLiteral("12.5\t")).has_value());
 }
 
+// A converter's value: the entry syntax, within a number's length and the
+// doubles' range.
+TEST(ParseAmount, RefusesNumeralsBeyondTheDoublesAndOverlongText) {
+  EXPECT_TRUE(same_double(parse_amount(QStringLiteral(" 12,5 ")).value_or(kNan), 12.5));
+  EXPECT_TRUE(same_double(parse_amount(QStringLiteral("inf")).value_or(kNan), kInf));
+  EXPECT_TRUE(same_double(parse_amount(QStringLiteral("-Infinity")).value_or(kNan), -kInf));
+  EXPECT_TRUE(std::isnan(parse_amount(QStringLiteral("nan")).value_or(0.0)));
+  EXPECT_TRUE(
+      same_double(parse_amount(QStringLiteral("1.7976931348623157e308")).value_or(kNan), kMax));
+  EXPECT_TRUE(same_double(parse_amount(QStringLiteral("-1e-400")).value_or(kNan), -0.0));
+  EXPECT_FALSE(parse_amount(QStringLiteral("1e400")).has_value());
+  EXPECT_FALSE(parse_amount(QStringLiteral("-1e400")).has_value());
+  EXPECT_FALSE(parse_amount(QStringLiteral("1.7976931348623159e308")).has_value());
+  EXPECT_FALSE(parse_amount(QString::fromStdString("1" + std::string(400, '0'))).has_value());
+  EXPECT_FALSE(parse_amount(QStringLiteral("abc")).has_value());
+
+  // The exact decimal of any double fits: the smallest subnormal's has 1074 places.
+  mpz_class five_power;
+  mpz_ui_pow_ui(five_power.get_mpz_t(), 5, 1074);
+  const std::string five_digits = five_power.get_str();
+  const std::string true_min = "-0." + std::string(1074 - five_digits.size(), '0') + five_digits;
+  ASSERT_LE(qsizetype(true_min.size()), kAmountMaxLength);
+  EXPECT_TRUE(
+      same_double(parse_amount(QString::fromStdString(true_min)).value_or(kNan), -kTrueMin));
+
+  // The length counts as typed, white space included.
+  const QString longest = QString(kAmountMaxLength - 1, u' ') + u'7';
+  EXPECT_TRUE(same_double(parse_amount(longest).value_or(kNan), 7.0));
+  EXPECT_FALSE(parse_amount(longest + u'7').has_value());
+  EXPECT_FALSE(parse_amount(QString(kAmountMaxLength + 1, u'7')).has_value());
+}
+
 // Every digit counts, however far from the point: a digit after hundreds of zeros
 // turns an exact tie into a round-up.
 TEST(ParseEntryNumber, RoundsLongDigitStringsCorrectly) {
@@ -281,6 +313,47 @@ TEST(RoundPlaces, ResultIsShownWithoutPadding) {
   EXPECT_EQ(number_text(round_places(9.5367431640625e-05, 6)), QStringLiteral("9.5e-05"));
   EXPECT_EQ(number_text(round_places(0.5000001, 6)), QStringLiteral("0.5"));
   EXPECT_EQ(number_text(round_places(-0.0000001, 6)), QStringLiteral("-0.0"));
+}
+
+// A converter's result keeps at least four significant digits where rounding to
+// its places would erase them, and is otherwise round_places' value.
+TEST(RoundResult, KeepsFourSignificantDigitsWherePlacesWouldEraseThem) {
+  struct Case {
+    const char *name;
+    double x;
+    int places;
+    const char *shown;
+  };
+  const Case cases[] = {
+      {"a rate that rounds to zero", 0.0000120174, 4, "1.202e-05"},
+      {"1000 bytes in gibibytes, not 1e-06", 9.313225746154785e-07, 6, "9.313e-07"},
+      {"a milligram in megatons", 0.001 / 1e12, 6, "1e-15"},
+      {"two digits left at 4 places", 0.0063496, 4, "0.00635"},
+      {"negative value keeps its sign", -9.313225746154785e-07, 6, "-9.313e-07"},
+      {"negative value rounding to -0", -0.00001, 4, "-1e-05"},
+      {"exact value above a tie the scaled product makes", 1.0025e-07, 6, "1.003e-07"},
+      {"exact value below a tie the scaled product makes", 1.0035e-07, 6, "1.003e-07"},
+      {"rounds up to a power of ten", 9.99996e-07, 6, "1e-06"},
+      {"subnormal", 2.5e-320, 6, "2.5e-320"},
+      {"exact already: 0.005", 0.005, 6, "0.005"},
+      {"exact already: 0.0125", 0.0125, 6, "0.0125"},
+      {"last-digit noise below the places", 7.000000000000001e-05, 6, "7e-05"},
+      {"last-digit noise in a whole number", 30.000000000000004, 6, "30.0"},
+      {"four digits at the places", 0.88022588, 4, "0.8802"},
+      {"more digits at the places", 1.0 / 3.0, 6, "0.333333"},
+      {"a large value rounded to its places", 1000.00001, 4, "1000.0"},
+      {"zero", 0.0, 6, "0.0"},
+      {"negative zero", -0.0, 4, "-0.0"},
+      {"infinity", kInf, 4, "inf"},
+      {"not-a-number", kNan, 6, "nan"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(number_text(round_result(c.x, c.places)), QString::fromLatin1(c.shown));
+  }
+  // The value is the double nearest to the shown decimal, as round_places gives.
+  EXPECT_TRUE(same_double(round_result(0.0000120174, 4), 1.202e-05));
+  EXPECT_TRUE(same_double(round_result(-0.00001, 4), -1e-05));
 }
 
 struct TextCase {

@@ -159,6 +159,9 @@ TEST(Rates, ConvertedAmountIsRoundedAndNeverOverflows) {
   const Case cases[] = {
       {"the service's usd to eur", 100, 0.88022588, 88.0226},
       {"rounded to four places", 1.23456, 0.92, 1.1358},
+      {"four digits at four places", 1, 0.88022588, 0.8802},
+      {"a small product keeps four digits", 1, 0.0000120174, 1.202e-05},
+      {"two digits at four places become four", 1, 0.0063496, 0.00635},
       {"a finite amount that overflows", 5, 1e308, std::nullopt},
       {"the largest finite product", 1, 1e308, 1e308},
       {"an infinite amount stays infinite", -inf, 0.92, -inf},
@@ -185,6 +188,7 @@ TEST(Rates, CurrencyLineFromTheBody) {
       {"converts and upper-cases the target", 3, "usd", "eur", "Result: 1.5 EUR"},
       {"rounds to four places", 1.23456, "usd", "rub", "Result: 111.1104 RUB"},
       {"a negative amount converts", -2, "usd", "eur", "Result: -1.0 EUR"},
+      {"a small result in exponent form", 0.00002, "usd", "eur", "Result: 1e-05 EUR"},
       {"an unknown target", 1, "usd", "xyz", nullptr},
       {"a zero rate is broken", 1, "usd", "gbp", nullptr},
       {"another source's body", 1, "eur", "usd", nullptr},
