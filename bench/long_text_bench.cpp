@@ -1,6 +1,7 @@
 // What long input costs the window: a key press on the calculator when its
-// expression is already long, and a pasted run of text without spaces in the
-// translator. Both should stay about as cheap as with short text.
+// expression is already long, a pasted run of text without spaces in the
+// translator and a huge paste into a converter's value field. All should stay
+// about as cheap as with short text.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,27 @@ BENCHMARK(BM_TranslatorPasteWithoutSpaces)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// A paste of `range(0)` characters into a converter's value field, which holds
+// no more than a number's length and shows the error text at once.
+void BM_ConverterValuePaste(benchmark::State &state) {
+  Mirvola window(offline());
+  window.resize(1000, 750);
+  window.show();
+  window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("weight")));
+  QGuiApplication::clipboard()->setText(QString(state.range(0), u'7'));
+  for (auto _ : state) {
+    window.weight_amount->clear();
+    window.weight_amount->paste();
+    window.weight_amount->repaint();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ConverterValuePaste)
+    ->Arg(1'000)
+    ->Arg(10 * 1024 * 1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 

@@ -16,8 +16,9 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
+#include "numbers/number_text.h"
+#include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/pack_ui.h"
@@ -249,10 +250,11 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
 
   form.value_entry = new QLineEdit(outer);
   form.value_entry->setFont(settings.field_font);
-  // Qt cuts a longer paste at 32767 characters without a word, and the result
-  // would then be for another number than the one typed. The number reader
-  // takes any length, so the field does too.
-  form.value_entry->setMaxLength(std::numeric_limits<int>::max());
+  // A number needs no more than kAmountMaxLength characters. The field holds
+  // one more: a longer paste costs no more than that (as a line of text, 10 MiB
+  // took seconds and hundreds of MiB), and what it leaves is never read as a
+  // number, since the reader refuses that length.
+  form.value_entry->setMaxLength(static_cast<int>(kAmountMaxLength + 1));
   fit->add(pack(column, form.value_entry, {.outer = margins(20, 5), .fill = Fill::X}),
            margins(6, 5));
   value_caption->setBuddy(form.value_entry);
@@ -279,6 +281,13 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
                      if (outer && result) reveal(widgets_from(outer, result));
                    });
   pack(column, form.convert_button, {.outer = margins(0, 25)});
+  // A value grown past a number's length says so at once, not at the next press.
+  QObject::connect(form.value_entry, &QLineEdit::textEdited, form.result,
+                   [result = form.result, error = settings.error_text](const QString &text) {
+                     if (text.size() <= kAmountMaxLength) return;
+                     result->setText(error);
+                     announce(result, error);
+                   });
   // Return or keypad Enter in the value field does what the button does.
   QObject::connect(form.value_entry, &QLineEdit::returnPressed, form.convert_button,
                    &QPushButton::click);

@@ -26,6 +26,7 @@ struct ConverterFormSettings {
   QString to_caption;
   QString convert_text;
   QString result_text;  // the label starts as this text and one space
+  QString error_text;   // shown at once when the value grows too long to be a number
   QStringList choices;  // offered by both combo boxes
   QString initial_from;
   QString initial_to;

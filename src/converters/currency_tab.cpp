@@ -75,6 +75,7 @@ void Mirvola::build_currency() {
                                              .to_caption = text(QStringLiteral("to")),
                                              .convert_text = text(QStringLiteral("convert")),
                                              .result_text = text(QStringLiteral("result")),
+                                             .error_text = text(QStringLiteral("conversion_error")),
                                              .choices = curr_list,
                                              .initial_from = choices.from,
                                              .initial_to = choices.to,
@@ -110,7 +111,7 @@ void Mirvola::convert_currency() {
   };
   auto converted = [this]() -> std::optional<Converted> {
     // The amount first: an unreadable one makes no request.
-    const std::optional<double> amount = mirvola::parse_entry_number(amount_entry->text());
+    const std::optional<double> amount = mirvola::parse_amount(amount_entry->text());
     if (!amount) return std::nullopt;
     const QString source = mirvola::currency_code(from_combo->currentText());
     const QString target = mirvola::currency_code(to_combo->currentText());

@@ -75,6 +75,7 @@ void Mirvola::build_unit_tab(const UnitTab &tab) {
                  .to_caption = text(QStringLiteral("to")),
                  .convert_text = text(QStringLiteral("convert")),
                  .result_text = text(QStringLiteral("result")),
+                 .error_text = text(QStringLiteral("error")),
                  .choices = labels,
                  .initial_from = labels.at(tab.converter.initial_from_position),
                  .initial_to = labels.at(tab.converter.initial_to_position),

@@ -4,8 +4,10 @@
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QWheelEvent>
 
 namespace mirvola {
 
@@ -51,6 +53,40 @@ class CompleterOnFirstUse : public QObject {
   bool done_ = false;
 };
 
+// A box in a scrolled page: a wheel turn over it scrolls the page unless the
+// box has focus, so scrolling past a box never changes its choice unseen.
+// Taking focus by the keyboard, it selects its text as Qt does but shows the
+// text's start, where the unit or code is, in a box narrower than the text.
+class ChoiceBox : public QComboBox {
+ public:
+  explicit ChoiceBox(QWidget *parent) : QComboBox(parent) {
+    // Qt's default for a combo box, WheelFocus, would hand it the focus with
+    // the first wheel turn over it.
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void wheelEvent(QWheelEvent *event) override {
+    if (hasFocus()) {
+      QComboBox::wheelEvent(event);
+    } else {
+      event->ignore();  // on to the scroll area around it
+    }
+  }
+
+  void focusInEvent(QFocusEvent *event) override {
+    QComboBox::focusInEvent(event);
+    QLineEdit *edit = lineEdit();
+    if (!edit) return;
+    // Qt's select-all leaves the cursor, and so the view, at the end; the same
+    // selection made backwards leaves them at the start.
+    const auto length = static_cast<int>(edit->text().size());
+    if (length > 0 && edit->selectedText().size() == length && edit->cursorPosition() == length) {
+      edit->setSelection(length, -length);
+    }
+  }
+};
+
 // Stands in while a box takes its line edit, so that Qt builds no completer
 // there; one for the whole program.
 QCompleter *placeholder_completer() {
@@ -62,7 +98,7 @@ QCompleter *placeholder_completer() {
 }  // namespace
 
 QComboBox *make_editable_combo_box(QWidget *parent) {
-  auto *box = new QComboBox(parent);
+  auto *box = new ChoiceBox(parent);
   auto *edit = new QLineEdit(box);
   edit->setCompleter(placeholder_completer());
   box->setLineEdit(edit);  // editable, as setEditable() makes it

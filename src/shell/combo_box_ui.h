@@ -9,7 +9,9 @@ namespace mirvola {
 // completer. Qt's setEditable() builds the list (seven widgets) at once, and so
 // does a font set on the box itself: the box takes the font of `parent`, which
 // should carry it already. Eighteen boxes built that way cost a tenth of the
-// start-up time, and their completers another tenth.
+// start-up time, and their completers another tenth. A wheel turn over the box
+// changes it only while it has focus, and otherwise scrolls what holds it;
+// taking focus from the keyboard, it shows its text from the start.
 QComboBox *make_editable_combo_box(QWidget *parent);
 
 // Gives `box` Qt's usual completion (inline, any case), built when the box

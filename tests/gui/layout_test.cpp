@@ -3,6 +3,7 @@
 // button, every tab stands in view with a readable name, what an action
 // writes is in view when it is written, forms line up and keep their shape.
 
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "mirvola.h"
 #include "shell/interface_languages.h"
@@ -360,6 +362,97 @@ TEST(Layout, SmallWindowsScrollInsteadOfOverlapping) {
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() ||
                 scroll->horizontalScrollBar()->isVisible())
         << window.tab_keys[tab].toStdString() << " neither fits nor scrolls";
+  }
+}
+
+// One notch of the mouse wheel over `widget`, delivered as Qt delivers one
+// from the mouse: the first widget under the pointer that takes focus from the
+// wheel gets it, then the turn goes to `widget` and on up its parents until
+// one accepts it. (Qt does that walk only for events from the window system,
+// which a test cannot send.)
+void turn_wheel_down(QWidget *widget) {
+  for (QWidget *under = widget; under && !under->isWindow(); under = under->parentWidget()) {
+    if ((under->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus) {
+      under->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+  }
+  const QPoint spot = widget->mapToGlobal(widget->rect().center());
+  for (QWidget *target = widget; target; target = target->parentWidget()) {
+    QWheelEvent wheel(target->mapFromGlobal(QPointF(spot)), QPointF(spot), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    if (wheel.isAccepted() || target->isWindow()) break;
+  }
+}
+
+// Scrolling a small window's page with the pointer over a box leaves the box's
+// choice alone; a box that has focus still takes the wheel.
+TEST(Layout, AWheelTurnOverABoxWithoutFocusScrollsThePage) {
+  Mirvola window(offline());
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  resize_and_settle(window, kTinySize);
+  for (const FormNames &names : kForms) {
+    SCOPED_TRACE(names.tab_key);
+    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    settle_layout();
+    const Form form = form_of(window, names);
+    QScrollBar *page_bar =
+        scroll_area_of(window, QString::fromLatin1(names.tab_key))->verticalScrollBar();
+    for (QComboBox *box : {form.from, form.to}) {
+      form.value->setFocus(Qt::TabFocusReason);
+      page_bar->setValue(0);
+      const QString shown = box->currentText();
+      turn_wheel_down(box->lineEdit());  // the pointer is over the box's text
+      EXPECT_EQ(box->currentText(), shown) << box->objectName().toStdString();
+      EXPECT_GT(page_bar->value(), 0) << box->objectName().toStdString() << " kept the wheel";
+    }
+    form.from->setFocus(Qt::TabFocusReason);
+    page_bar->setValue(0);
+    const int chosen = form.from->currentIndex();
+    turn_wheel_down(form.from->lineEdit());
+    EXPECT_EQ(form.from->currentIndex(), chosen + 1);
+    EXPECT_EQ(page_bar->value(), 0);
+  }
+
+  window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
+  settle_layout();
+  QScrollBar *page_bar = scroll_area_of(window, QStringLiteral("translator"))->verticalScrollBar();
+  for (QComboBox *box : {window.from_lang, window.to_lang}) {
+    window.trans_input->setFocus(Qt::TabFocusReason);
+    page_bar->setValue(0);
+    const QString shown = box->currentText();
+    turn_wheel_down(box->lineEdit());
+    EXPECT_EQ(box->currentText(), shown) << box->objectName().toStdString();
+    EXPECT_GT(page_bar->value(), 0) << box->objectName().toStdString() << " kept the wheel";
+  }
+}
+
+// A unit box entered with Tab selects its label and shows it from the start,
+// where the unit is, however narrow the box.
+TEST(Layout, ABoxEnteredWithTabShowsItsLabelFromTheStart) {
+  Mirvola window(offline());
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  resize_and_settle(window, kTinySize);
+  for (const FormNames &names : kForms) {
+    SCOPED_TRACE(names.tab_key);
+    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    settle_layout();
+    const Form form = form_of(window, names);
+    form.value->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.value, Qt::Key_Tab);
+    ASSERT_TRUE(form.from->hasFocus());
+    QLineEdit *edit = form.from->lineEdit();
+    EXPECT_EQ(edit->selectedText(), edit->text());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    // The text's first letter stands at the box's left edge, not scrolled away.
+    EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+              edit->fontMetrics().averageCharWidth())
+        << edit->text().toStdString();
   }
 }
 

@@ -796,7 +796,11 @@ class Monkey {
     const bool converts = keyed && (text.contains(u'\n') || text.contains(u'\r')) &&
                           qobject_cast<QLineEdit *>(field) &&
                           !qobject_cast<QLineEdit *>(field)->isReadOnly();
-    if (converts) touched_ = tab_key;
+    // A value longer than any number shows the converter's error text at once.
+    const bool overlong = qobject_cast<QLineEdit *>(field) &&
+                          !qobject_cast<QLineEdit *>(field)->isReadOnly() &&
+                          text.size() > mirvola::kAmountMaxLength;
+    if (converts || overlong) touched_ = tab_key;
     // A read-only field takes typed keys only (enter_text).
     const bool calculates = field == window_.calc_display;
     if (auto *box = qobject_cast<QPlainTextEdit *>(field)) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "mirvola.h"
+#include "numbers/number_text.h"
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
 #include "support/window_support.h"
@@ -136,6 +137,13 @@ const Row kEnglishRows[] = {
     {"decimal_comma_celsius", "temp", "36,6", "°C", "°F", "Result: 97.88 °F"},
     {"mph_to_kmh", "speed", "60", "mph", "km/h", "Result: 96.5606 km/h"},
     {"letters_weight", "weight", "abc", "kg", "t", "Error"},
+    // A small result keeps four significant digits, one already short stays.
+    {"thousand_bytes_keep_four_digits", "size", "1000", "Б", "ГБ", "Result: 9.313e-07 ГБ"},
+    {"milligram_in_megatons", "weight", "1", "mg", "Mt", "Result: 1e-15 Mt"},
+    {"short_small_result", "weight", "5", "kg", "t", "Result: 0.005 t"},
+    // A numeral beyond the doubles is no amount; the word "inf" is one.
+    {"numeral_beyond_the_doubles", "weight", "1e400", "kg", "t", "Error"},
+    {"typed_infinity", "weight", "inf", "kg", "t", "Result: inf t"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, EnglishConversion, ::testing::ValuesIn(kEnglishRows),
@@ -311,6 +319,37 @@ TEST_F(UnitConverterForms, ChoosingAUnitDoesNotConvert) {
   EXPECT_EQ(tab.to->currentIndex(), 0);
 }
 
+// A paste far longer than any number stops at the field's bound and shows the
+// error text at once; the field takes a number again afterwards.
+TEST_F(UnitConverterForms, AHugePasteStopsAtANumbersLengthAndShowsTheError) {
+  Mirvola &w = window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QGuiApplication::clipboard()->setText(QString(10 * 1024 * 1024, u'7'));
+  struct Field {
+    QLineEdit *entry;
+    QLabel *result;
+    const char *error;
+  };
+  ConverterTab weight(w, "weight");
+  for (const Field &field : {Field{weight.amount, weight.result, "Error"},
+                             Field{w.amount_entry, w.result_label, "Conversion error"}}) {
+    SCOPED_TRACE(field.error);
+    for (QWidget *page = field.entry; page; page = page->parentWidget()) {
+      if (w.tabview->indexOf(page) >= 0) w.tabview->setCurrentWidget(page);
+    }
+    field.entry->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field.entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.entry->text().size(), mirvola::kAmountMaxLength + 1);
+    EXPECT_EQ(field.result->text(), QString::fromUtf8(field.error)) << "before any press";
+    QTest::keyClick(field.entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field.entry, "2");
+    EXPECT_EQ(field.entry->text(), "2");
+  }
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(weight.press(), "Result: 0.002 t");
+}
+
 struct LocalisedRow {
   const char *name;
   const char *language;
@@ -339,7 +378,7 @@ const LocalisedRow kLocalisedRows[] = {
      {"", "size", "1073741824", "Б", "ГБ", "Результат: 1.0 ГБ"}},
     {"russian_knots", "Русский", {"", "speed", "1", "узлы", "м/с", "Результат: 0.5144 m/s"}},
     {"russian_error_text", "Русский", {"", "speed", "abc", "узлы", "м/с", "Ошибка"}},
-    {"russian_god_is_the_year", "Русский", {"", "time", "1", "год", "д", "Результат: 365.25 d"}},
+    {"russian_god_is_the_year", "Русский", {"", "time", "1", "год", "д", "Результат: 365.2425 d"}},
     {"ukrainian_god_is_the_hour",
      "Українська",
      {"", "time", "2", "год", "хв", "Результат: 120.0 min"}},
