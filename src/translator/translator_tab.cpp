@@ -265,14 +265,16 @@ void Mirvola::do_translate() {
                               : failure_text(std::get<mirvola::TranslationFailure>(outcome),
                                              text(QStringLiteral("translation_error")),
                                              text(QStringLiteral("translation_rate_limited"))));
+  QString spoken = trans_output->toPlainText();
   if (auto *detected = trans_output->parentWidget()->findChild<QLabel *>(
           QStringLiteral("trans_detected"), Qt::FindDirectChildrenOnly)) {
     detected->setText(languages ? detected_line(lang_dict, *languages, outcome,
                                                 text(QStringLiteral("detected_language")))
                                 : QString());
     detected->setVisible(!detected->text().isEmpty());
+    if (!detected->text().isEmpty()) spoken += u'\n' + detected->text();
   }
-  mirvola::announce(trans_output, trans_output->toPlainText());
+  mirvola::announce(trans_output, spoken);
   // In a short window the output box may lie below the fold.
   mirvola::reveal({trans_output});
 }
