@@ -1,7 +1,9 @@
 // Any text and piece length: split_for_translation never crashes or hangs, and
-// its pieces join to the text exactly, each body within the length, without
+// its pieces join to the text exactly, each body within the length and its
+// encoded size (four bytes a character of the length), without
 // white space at its ends and never cut inside a surrogate pair. Each body's
-// request carries its UTF-8 form-encoded, so that decoding gives it back.
+// request carries its UTF-8 percent-encoded in the URL, in no more bytes than
+// percent_encoded_size counts, so that decoding gives it back.
 //
 // The first input byte holds the longest body (its upper seven bits, 0..127,
 // where lengths below 2 mean 2) and how the rest is read: as UTF-8 when its
@@ -40,12 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const QString text = raw_utf16 ? QString(reinterpret_cast<const QChar *>(rest), rest_size / 2)
                                  : QString::fromUtf8(rest, rest_size);
 
-  const std::vector<mirvola::TextPiece> pieces = mirvola::split_for_translation(text, max_length);
+  // Four encoded bytes a character: plain ASCII meets the length first, anything else the bytes.
+  const qsizetype max_encoded = std::max<qsizetype>(max_length * 4, 18);
+  const std::vector<mirvola::TextPiece> pieces =
+      mirvola::split_for_translation(text, max_length, max_encoded);
   if (pieces.empty()) fail(text, max_length, "no pieces");
 
   QString joined;
   for (const mirvola::TextPiece &piece : pieces) {
     if (piece.body.size() > std::max<qsizetype>(max_length, 2)) fail(text, max_length, "long body");
+    if (mirvola::percent_encoded_size(piece.body) > max_encoded) {
+      fail(text, max_length, "a body over its encoded size");
+    }
     if (!all_space(piece.leading) || !all_space(piece.trailing)) {
       fail(text, max_length, "non-space around a body");
     }
@@ -62,12 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     joined += whole;
 
     // Compared as bytes: decoding to a QString would drop a leading byte order mark.
-    const mirvola::TranslateRequest request =
-        mirvola::build_translate_request(QUrl(QStringLiteral("http://127.0.0.1:1")),
-                                         QStringLiteral("auto"), QStringLiteral("en"), piece.body);
-    if (!request.body.startsWith("q=") ||
-        QByteArray::fromPercentEncoding(request.body.mid(2)) != piece.body.toUtf8()) {
-      fail(text, max_length, "the request body does not decode to the piece");
+    const mirvola::TranslateRequest request = mirvola::build_translate_request(
+        QUrl(QStringLiteral("http://127.0.0.1:1")), QStringLiteral("auto"), QStringLiteral("en"),
+        QStringLiteral("en"), piece.body);
+    const QByteArray query = request.url.query(QUrl::FullyEncoded).toLatin1();
+    const qsizetype q_at = query.indexOf("&q=");
+    if (q_at < 0 || QByteArray::fromPercentEncoding(query.mid(q_at + 3)) != piece.body.toUtf8()) {
+      fail(text, max_length, "the request does not decode to the piece");
+    }
+    if (query.size() - q_at - 3 > mirvola::percent_encoded_size(piece.body)) {
+      fail(text, max_length, "the text takes more of the URL than counted");
     }
   }
   if (joined != text) fail(text, max_length, "pieces do not join to the text");

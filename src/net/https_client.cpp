@@ -219,7 +219,9 @@ class HttpsFetcher::Race {
       fail(attempt);
       return;
     }
-    FetchReply candidate{status.toInt(), std::move(attempt.body)};
+    const QVariant redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    FetchReply candidate{status.toInt(), std::move(attempt.body),
+                         redirect.isValid() ? reply->url().resolved(redirect.toUrl()) : QUrl()};
     if (usable_ && !usable_(candidate)) {
       fail(attempt);
       return;
@@ -303,15 +305,25 @@ HttpsFetcher::~HttpsFetcher() = default;
 
 QNetworkReply *HttpsFetcher::send(const FetchRequest &request) {
   QNetworkRequest net_request(request.url);
+  if (!request.user_agent.isEmpty()) {
+    net_request.setHeader(QNetworkRequest::UserAgentHeader, request.user_agent);
+  }
+  if (!request.post_body.isEmpty() && !request.content_type.isEmpty()) {
+    net_request.setHeader(QNetworkRequest::ContentTypeHeader, request.content_type);
+  }
+  if (!request.follow_redirects) {
+    // The reply is the redirect itself; the caller reads where it points.
+    net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::ManualRedirectPolicy);
+    return request.post_body.isEmpty() ? manager_.get(net_request)
+                                       : manager_.post(net_request, request.post_body);
+  }
   if (request.post_body.isEmpty()) {
     // A GET carries nothing of the user's: it may follow redirects that stay
     // as safe as the start (https never drops to http).
     net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
     return manager_.get(net_request);
-  }
-  if (!request.content_type.isEmpty()) {
-    net_request.setHeader(QNetworkRequest::ContentTypeHeader, request.content_type);
   }
   // A POST carries the user's text; a 307 or 308 would send it on to wherever
   // the redirect points, so it may only move within its own origin.

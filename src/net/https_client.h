@@ -24,6 +24,9 @@ struct FetchRequest {
   QUrl url;
   QByteArray post_body = {};     // empty: GET; otherwise POST with this body
   QByteArray content_type = {};  // for POST
+  QByteArray user_agent = {};    // empty: Qt's own
+  // false: a redirect is handed back as the reply (see FetchReply::redirect_to)
+  bool follow_redirects = true;
   std::chrono::milliseconds deadline = kDefaultDeadline;  // the whole request
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };
@@ -34,12 +37,13 @@ struct FetchRequest {
 //   (the currency list, or rates named by the requested code:
 //   parse_currency_list, has_rates_of). Those bodies name what they answer, so
 //   an error page cannot pass for them, and a status adds nothing.
-// - The translation client takes only 200 (translation_in_reply): its reply
+// - The translation client takes only 200 (read_translate_reply): its reply
 //   shape is loose (any array of strings), so a refusal (429, 5xx) whose body
 //   happens to have that shape must not be shown as a translation.
 struct FetchReply {
   int http_status = 0;
   QByteArray body;
+  QUrl redirect_to = {};  // where a redirect that was not followed points
 };
 
 // The same resource on several hosts, asked in order for one answer.
@@ -58,7 +62,8 @@ struct MirroredFetch {
 //
 // Redirects: a GET follows them while they stay on HTTPS (or on the scheme it
 // started with); a POST only within its own scheme, host and port, so the text
-// it carries never reaches a host it was not meant for.
+// it carries never reaches a host it was not meant for; a request that asks
+// for none follows none.
 class HttpsFetcher {
  public:
   using Usable = std::function<bool(const FetchReply &)>;

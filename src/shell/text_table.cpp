@@ -1,8 +1,10 @@
 #include "shell/text_table.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "converters/unit_tables.h"
 #include "shell/interface_languages.h"
@@ -128,6 +130,43 @@ const std::vector<LanguageTexts> &all_languages() {
   return languages;
 }
 
+// The translator's second lines: why a translation failed when the service
+// limits requests, and which language it found when asked to detect it ("%1"
+// is the language's English name, as the lists show it).
+struct TranslatorNotes {
+  const char *code;
+  const char *rate_limited, *detected_language;
+};
+
+constexpr TranslatorNotes kTranslatorNotes[] = {
+    {"en", "The translation service is limiting requests. Try again in a few minutes.",
+     "Detected language: %1"},
+    {"ru", "Сервис перевода ограничивает число запросов. Попробуйте ещё раз через несколько минут.",
+     "Определён язык: %1"},
+    {"zh", "翻译服务正在限制请求次数，请过几分钟再试。", "检测到的语言: %1"},
+    {"de",
+     "Der Übersetzungsdienst begrenzt gerade die Anfragen. Versuchen Sie es in ein paar Minuten "
+     "noch einmal.",
+     "Erkannte Sprache: %1"},
+    {"fr",
+     "Le service de traduction limite le nombre de requêtes. Réessayez dans quelques minutes.",
+     "Langue détectée: %1"},
+    {"uk", "Сервіс перекладу обмежує кількість запитів. Спробуйте ще раз за кілька хвилин.",
+     "Визначено мову: %1"},
+};
+
+void add_translator_notes(LanguageEntry &entry, const char *code) {
+  const auto notes = std::find_if(
+      std::begin(kTranslatorNotes), std::end(kTranslatorNotes),
+      [&](const TranslatorNotes &candidate) { return std::string_view(code) == candidate.code; });
+  if (notes == std::end(kTranslatorNotes))
+    throw std::logic_error("no translator notes for " + std::string(code));
+  entry.emplace_back(QStringLiteral("translation_rate_limited"),
+                     QString::fromUtf8(notes->rate_limited));
+  entry.emplace_back(QStringLiteral("detected_language"),
+                     QString::fromUtf8(notes->detected_language));
+}
+
 LanguageEntry entry_of(const LanguageTexts &w) {
   auto s = [](const char *utf8) { return QString::fromUtf8(utf8); };
   TabNames tabs;
@@ -186,7 +225,9 @@ TextTable build_text_table() {
         [&](const LanguageTexts &candidate) { return language.code == candidate.code; });
     if (texts == all_languages().end())
       throw std::logic_error("no texts for " + std::string(language.code));
-    table.emplace_back(QString::fromUtf8(language.code), entry_of(*texts));
+    LanguageEntry entry = entry_of(*texts);
+    add_translator_notes(entry, texts->code);
+    table.emplace_back(QString::fromUtf8(language.code), std::move(entry));
   }
   return table;
 }

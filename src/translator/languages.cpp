@@ -166,6 +166,18 @@ QStringList language_choices(const LanguageTable &table) {
   return names;
 }
 
+QStringList source_language_choices(const LanguageTable &table) {
+  return QStringList{QString::fromLatin1(kDetectLanguageName)} + language_choices(table);
+}
+
+std::optional<QString> language_name(const LanguageTable &table, const QString &code) {
+  const auto entry = std::find_if(table.begin(), table.end(), [&](const auto &candidate) {
+    return candidate.first.compare(code, Qt::CaseInsensitive) == 0;
+  });
+  if (entry == table.end()) return std::nullopt;
+  return capitalised(entry->second);
+}
+
 std::optional<QString> language_code(const LanguageTable &table, const QString &name) {
   const auto entry = std::find_if(table.begin(), table.end(),
                                   [&](const auto &candidate) { return candidate.second == name; });
@@ -175,7 +187,11 @@ std::optional<QString> language_code(const LanguageTable &table, const QString &
 
 std::optional<LanguagePair> chosen_languages(const LanguageTable &table, const QString &from_name,
                                              const QString &to_name) {
-  const std::optional<QString> source = language_code(table, from_name.toLower());
+  const QString source_name = from_name.toLower();
+  const std::optional<QString> source =
+      source_name == QString::fromLatin1(kDetectLanguageName).toLower()
+          ? QString::fromLatin1(kDetectLanguageCode)
+          : language_code(table, source_name);
   const std::optional<QString> target = language_code(table, to_name.toLower());
   if (!source || !target) return std::nullopt;
   return LanguagePair{*source, *target};

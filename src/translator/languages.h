@@ -21,6 +21,19 @@ const LanguageTable &supported_languages();
 // case, sorted by Unicode code point; a name listed under two codes appears twice.
 QStringList language_choices(const LanguageTable &table);
 
+// The source that asks the service to find the language itself: its entry in
+// the source list (an English name, as the languages' are) and its code.
+inline constexpr char kDetectLanguageName[] = "Detect language";
+inline constexpr char kDetectLanguageCode[] = "auto";
+
+// The source list: "Detect language" first, then language_choices().
+QStringList source_language_choices(const LanguageTable &table);
+
+// The name of a language code the service gave, as the lists show it; codes
+// are matched ignoring case ("zh-CN" is the table's "zh-cn"). std::nullopt for
+// a code that is not in the table.
+std::optional<QString> language_name(const LanguageTable &table, const QString &code);
+
 // The code of the first entry whose name equals `name` exactly.
 std::optional<QString> language_code(const LanguageTable &table, const QString &name);
 
@@ -32,8 +45,8 @@ struct LanguagePair {
 };
 
 // The two names typed or chosen in the language boxes, each matched as typed
-// apart from case (a stray space is no language, a code is no name);
-// std::nullopt when either is not in the table.
+// apart from case (a stray space is no language, a code is no name); the
+// source may also be "Detect language". std::nullopt when either is not in the table.
 std::optional<LanguagePair> chosen_languages(const LanguageTable &table, const QString &from_name,
                                              const QString &to_name);
 

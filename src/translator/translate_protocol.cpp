@@ -4,42 +4,113 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <algorithm>
+#include <iterator>
 
 #include "net/service_url.h"
 
 namespace mirvola {
 
-TranslateRequest build_translate_request(const QUrl &base, const QString &source,
-                                         const QString &target, const QString &text) {
-  QUrl url = service_url(base, "/translate_a/single");
-  const QByteArray query = "client=gtx&sl=" + QUrl::toPercentEncoding(source) +
-                           "&tl=" + QUrl::toPercentEncoding(target) + "&dt=t";
-  url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
-
-  return {url, "q=" + QUrl::toPercentEncoding(text),
-          "application/x-www-form-urlencoded;charset=UTF-8"};
+QString service_interface_language(const QString &interface_language) {
+  // The service knows Chinese only with its script's region; the other
+  // interface languages' codes are its own.
+  if (interface_language == u"zh") return QStringLiteral("zh-CN");
+  return interface_language;
 }
 
-std::optional<QString> parse_translate_reply(const QByteArray &body) {
+TranslateRequest build_translate_request(const QUrl &base, const QString &source,
+                                         const QString &target, const QString &interface_language,
+                                         const QString &text) {
+  const QByteArray query = "client=gtx&ie=UTF-8&oe=UTF-8&hl=" +
+                           QUrl::toPercentEncoding(service_interface_language(interface_language)) +
+                           "&sl=" + QUrl::toPercentEncoding(source) +
+                           "&tl=" + QUrl::toPercentEncoding(target) +
+                           "&dt=t&q=" + QUrl::toPercentEncoding(text);
+  QUrl url = service_url(base, "/translate_a/single");
+  url.setQuery(QString::fromLatin1(query), QUrl::StrictMode);
+  return {url, kTranslateUserAgent};
+}
+
+qsizetype percent_encoded_size(QStringView text) {
+  qsizetype size = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i].unicode();
+    const bool unreserved = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') ||
+                            (unit >= u'0' && unit <= u'9') || unit == u'-' || unit == u'.' ||
+                            unit == u'_' || unit == u'~';
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      size += 12;  // four UTF-8 bytes
+      ++i;
+      continue;
+    }
+    // "%XX" for every UTF-8 byte; a lone surrogate goes as U+FFFD, three bytes.
+    size += unreserved ? 1 : unit < 0x80 ? 3 : unit < 0x800 ? 6 : 9;
+  }
+  return size;
+}
+
+std::optional<Translation> parse_translate_reply(const QByteArray &body) {
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(body, &error);
   if (error.error != QJsonParseError::NoError || !document.isArray()) return std::nullopt;
-  const QJsonValue segments = document.array().at(0);
+  const QJsonArray reply = document.array();
+  const QJsonValue segments = reply.at(0);
   if (!segments.isArray()) return std::nullopt;
 
   // Segments without a leading string (transliteration rows and the like) carry no translation.
-  std::optional<QString> translation;
+  std::optional<Translation> translation;
   for (const QJsonValue &segment : segments.toArray()) {
     const QJsonValue first = segment.toArray().at(0);
     if (!first.isString()) continue;
-    translation = translation.value_or(QString()) + first.toString();
+    if (!translation) translation.emplace();
+    translation->text += first.toString();
   }
+  if (translation) translation->detected_source = reply.at(2).toString();
   return translation;
 }
 
-std::optional<QString> translation_in_reply(int http_status, const QByteArray &body) {
-  if (http_status != 200) return std::nullopt;
-  return parse_translate_reply(body);
+namespace {
+
+// What only the service's "sorry" page (its captcha page, or the redirect to
+// it) holds; never looked for in a readable translation, which may say anything.
+constexpr const char *kRateLimitPageMarks[] = {
+    "/sorry/",
+    "captcha-form",
+    "g-recaptcha",
+    "unusual traffic from your computer network",
+};
+
+constexpr int kRateLimitStatuses[] = {429, 503};
+
+bool is_sorry_page(const QUrl &url) { return url.path().startsWith(u"/sorry/"); }
+
+bool has_rate_limit_mark(const QByteArray &body) {
+  return std::any_of(std::begin(kRateLimitPageMarks), std::end(kRateLimitPageMarks),
+                     [&](const char *mark) { return body.contains(mark); });
+}
+
+}  // namespace
+
+bool is_rate_limited_reply(int http_status, const QUrl &redirect_to, const QByteArray &body) {
+  if (std::find(std::begin(kRateLimitStatuses), std::end(kRateLimitStatuses), http_status) !=
+      std::end(kRateLimitStatuses)) {
+    return true;
+  }
+  if (is_sorry_page(redirect_to)) return true;
+  if (http_status == 200 && parse_translate_reply(body)) return false;
+  return has_rate_limit_mark(body);
+}
+
+std::variant<Translation, TranslationFailure> read_translate_reply(int http_status,
+                                                                   const QUrl &redirect_to,
+                                                                   const QByteArray &body) {
+  if (is_rate_limited_reply(http_status, redirect_to, body)) {
+    return TranslationFailure::RateLimited;
+  }
+  if (http_status != 200) return TranslationFailure::Failed;
+  std::optional<Translation> translation = parse_translate_reply(body);
+  // Nothing but white space for a text that has some is no translation.
+  if (!translation || translation->text.trimmed().isEmpty()) return TranslationFailure::Failed;
+  return std::move(*translation);
 }
 
 namespace {
@@ -82,8 +153,10 @@ qsizetype cut_point(const QString &text, qsizetype start, qsizetype limit) {
 
 }  // namespace
 
-std::vector<TextPiece> split_for_translation(const QString &text, qsizetype max_length) {
-  max_length = std::max<qsizetype>(max_length, 2);  // room for one surrogate pair
+std::vector<TextPiece> split_for_translation(const QString &text, qsizetype max_length,
+                                             qsizetype max_encoded) {
+  max_length = std::max<qsizetype>(max_length, 2);     // room for one surrogate pair
+  max_encoded = std::max<qsizetype>(max_encoded, 12);  // room for any one character
   std::vector<TextPiece> pieces;
   qsizetype position = 0;
   do {
@@ -92,8 +165,19 @@ std::vector<TextPiece> split_for_translation(const QString &text, qsizetype max_
         std::find_if_not(text.begin() + position, text.end(), is_space) - text.begin();
     piece.leading = text.sliced(position, body_start - position);
 
-    qsizetype end = text.size();
-    if (end - body_start > max_length) end = cut_point(text, body_start, body_start + max_length);
+    // The longest stretch from the body's start within both limits.
+    qsizetype limit = body_start;
+    const qsizetype last = std::min(text.size(), body_start + max_length);
+    for (qsizetype encoded = 0; limit < last;) {
+      const qsizetype step = text[limit].isHighSurrogate() && limit + 1 < text.size() &&
+                                     text[limit + 1].isLowSurrogate()
+                                 ? 2
+                                 : 1;
+      encoded += percent_encoded_size(QStringView(text).sliced(limit, step));
+      if (encoded > max_encoded || limit + step > last) break;
+      limit += step;
+    }
+    const qsizetype end = limit == text.size() ? limit : cut_point(text, body_start, limit);
     qsizetype body_end = end;
     while (body_end > body_start && is_space(text[body_end - 1])) --body_end;
     piece.body = text.sliced(body_start, body_end - body_start);

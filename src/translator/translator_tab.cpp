@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <functional>
+#include <variant>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
@@ -176,7 +177,8 @@ void Mirvola::build_translator() {
 
   // The boxes offer English names and start at English to Russian in every interface language.
   from_lang =
-      make_language_box(names, QStringLiteral("English"), QStringLiteral("from_lang"), control_row);
+      make_language_box(mirvola::source_language_choices(lang_dict), QStringLiteral("English"),
+                        QStringLiteral("from_lang"), control_row);
   to_lang =
       make_language_box(names, QStringLiteral("Russian"), QStringLiteral("to_lang"), control_row);
   rows->addWidget(make_caption(text(QStringLiteral("from")), font_label, from_lang,
@@ -199,7 +201,40 @@ void Mirvola::build_translator() {
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
   trans_output->setMinimumHeight(160);
   pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true});
+
+  // Shown only after a translation the service found the language for.
+  auto *detected = new QLabel(outer);
+  detected->setObjectName(QStringLiteral("trans_detected"));
+  detected->setFont(font_label);
+  detected->setTextFormat(Qt::PlainText);
+  detected->hide();
+  pack(outer_box, detected, {.outer = {10, 0, 10, 10}, .align = Qt::AlignLeft});
 }
+
+namespace {
+
+// The output box's text for a failed translation: the error text, and the
+// reason on a second line where the user can act on it.
+QString failure_text(mirvola::TranslationFailure failure, const QString &error,
+                     const QString &rate_limited) {
+  if (failure == mirvola::TranslationFailure::RateLimited) return error + u'\n' + rate_limited;
+  return error;
+}
+
+// The line under the output: the language the service found, by its name in
+// the lists (its code where the table has none); empty unless it was asked to.
+QString detected_line(const mirvola::LanguageTable &table, const mirvola::LanguagePair &languages,
+                      const mirvola::TranslationOutcome &outcome, const QString &pattern) {
+  const auto *translation = std::get_if<mirvola::Translation>(&outcome);
+  if (!translation || translation->detected_source.isEmpty() ||
+      languages.source != QLatin1String(mirvola::kDetectLanguageCode)) {
+    return {};
+  }
+  const QString code = translation->detected_source;
+  return pattern.arg(mirvola::language_name(table, code).value_or(code));
+}
+
+}  // namespace
 
 void Mirvola::do_translate() {
   // trimmed() drops every character QChar::isSpace() knows: ASCII and Unicode spaces and breaks.
@@ -209,7 +244,7 @@ void Mirvola::do_translate() {
   const std::optional<mirvola::LanguagePair> languages =
       mirvola::chosen_languages(lang_dict, from_lang->currentText(), to_lang->currentText());
 
-  std::optional<QString> translation;
+  mirvola::TranslationOutcome outcome = mirvola::TranslationFailure::Failed;
   if (languages) {
     try {
       // One wait for the whole text, whatever the number of pieces; the button
@@ -217,16 +252,29 @@ void Mirvola::do_translate() {
       mirvola::NetworkWait::Scope wait(
           network(), tab_page(QStringLiteral("translator"))
                          ->findChild<QPushButton *>(QStringLiteral("translate_button")));
-      translation = mirvola::TranslateClient(endpoints().translation_service, languages->source,
-                                             languages->target)
-                        .translate(source_text, network().fetcher(), deadlines().translation);
+      outcome = mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                                         languages->target, current_lang)
+                    .translate(source_text, network().fetcher(), deadlines().translation);
     } catch (const std::exception &) {
-      translation.reset();
+      outcome = mirvola::TranslationFailure::Failed;
     }
   }
+  const auto *translation = std::get_if<mirvola::Translation>(&outcome);
   static_cast<TextBox *>(trans_output)
-      ->show_text(translation.value_or(text(QStringLiteral("translation_error"))));
-  mirvola::announce(trans_output, trans_output->toPlainText());
+      ->show_text(translation ? translation->text
+                              : failure_text(std::get<mirvola::TranslationFailure>(outcome),
+                                             text(QStringLiteral("translation_error")),
+                                             text(QStringLiteral("translation_rate_limited"))));
+  QString spoken = trans_output->toPlainText();
+  if (auto *detected = trans_output->parentWidget()->findChild<QLabel *>(
+          QStringLiteral("trans_detected"), Qt::FindDirectChildrenOnly)) {
+    detected->setText(languages ? detected_line(lang_dict, *languages, outcome,
+                                                text(QStringLiteral("detected_language")))
+                                : QString());
+    detected->setVisible(!detected->text().isEmpty());
+    if (!detected->text().isEmpty()) spoken += u'\n' + detected->text();
+  }
+  mirvola::announce(trans_output, spoken);
   // In a short window the output box may lie below the fold.
   mirvola::reveal({trans_output});
 }

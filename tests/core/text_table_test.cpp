@@ -34,7 +34,9 @@ TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
                          "conversion_error",
                          "error",
                          "currency_fallback",
-                         "units"};
+                         "units",
+                         "translation_rate_limited",
+                         "detected_language"};
   ASSERT_EQ(kTable.size(), codes.size());
   for (qsizetype i = 0; i < codes.size(); ++i) {
     EXPECT_EQ(kTable[i].first, codes[i]);
@@ -75,6 +77,9 @@ TEST(TextTable, EveryLanguageHasTheSameShapes) {
     for (const char *key : {"amount", "value", "from", "to", "result", "text"}) {
       EXPECT_TRUE(caption.match(text_of(code, key)).hasMatch()) << key;
     }
+    // The detected language's line is a caption too, the language's name after it.
+    EXPECT_TRUE(text_of(code, "detected_language").endsWith(QStringLiteral(": %1")));
+    EXPECT_TRUE(caption.match(text_of(code, "detected_language").chopped(3)).hasMatch());
   }
 }
 

@@ -7,19 +7,31 @@
 #include <QUrlQuery>
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <variant>
+#include <vector>
 
+#include "support/translate_fixtures.h"
 #include "translator/languages.h"
 
 using namespace mirvola;
 
 namespace {
 
-// What a form decoder on the server makes of the body's q field.
-QString decoded_form_text(const QByteArray &body) {
-  EXPECT_TRUE(body.startsWith("q="));
-  QByteArray value = body.mid(2);
+// What a form decoder on the server makes of a percent-encoded field.
+QString decoded_field(QByteArray value) {
   value.replace('+', ' ');
   return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+}
+
+// The query's fields in the order sent, still encoded.
+std::vector<std::pair<QByteArray, QByteArray>> query_fields(const QUrl &url) {
+  std::vector<std::pair<QByteArray, QByteArray>> fields;
+  for (const QByteArray &field : url.query(QUrl::FullyEncoded).toLatin1().split('&')) {
+    const qsizetype equals = field.indexOf('=');
+    fields.emplace_back(field.left(equals), field.mid(equals + 1));
+  }
+  return fields;
 }
 
 QString joined(const std::vector<TextPiece> &pieces) {
@@ -34,27 +46,42 @@ QStringList bodies(const std::vector<TextPiece> &pieces) {
   return result;
 }
 
+std::variant<Translation, TranslationFailure> ok(const char *text, const char *detected = "en") {
+  return Translation{QString::fromUtf8(text), QString::fromUtf8(detected)};
+}
+
 }  // namespace
 
-TEST(TranslateRequest, PostsToTheSinglePathWithTheLanguagesInTheQuery) {
-  const TranslateRequest request =
-      build_translate_request(QUrl(QStringLiteral("https://127.0.0.1:8443")), QStringLiteral("en"),
-                              QStringLiteral("zh-cn"), QStringLiteral("secret words"));
+TEST(TranslateRequest, AShortTextGoesAsAGetWithTheFieldsBrowserClientsSend) {
+  const TranslateRequest request = build_translate_request(
+      QUrl(QStringLiteral("https://127.0.0.1:8443")), QStringLiteral("en"), QStringLiteral("zh-cn"),
+      QStringLiteral("ru"), QStringLiteral("two words"));
   EXPECT_EQ(request.url.scheme(), QStringLiteral("https"));
   EXPECT_EQ(request.url.host(), QStringLiteral("127.0.0.1"));
   EXPECT_EQ(request.url.port(), 8443);
   EXPECT_EQ(request.url.path(), QStringLiteral("/translate_a/single"));
   EXPECT_EQ(request.url.query(QUrl::FullyEncoded),
-            QStringLiteral("client=gtx&sl=en&tl=zh-cn&dt=t"));
-  EXPECT_FALSE(request.url.toString().contains(QStringLiteral("secret")));
-  EXPECT_EQ(request.content_type, "application/x-www-form-urlencoded;charset=UTF-8");
-  EXPECT_EQ(request.body, "q=secret%20words");
+            QStringLiteral("client=gtx&ie=UTF-8&oe=UTF-8&hl=ru&sl=en&tl=zh-cn&dt=t&q=two%20words"));
+  EXPECT_EQ(request.user_agent, QByteArray(kTranslateUserAgent));
+  EXPECT_TRUE(request.user_agent.startsWith("Mozilla/5.0 (")) << request.user_agent.toStdString();
+}
+
+TEST(TranslateRequest, TheInterfaceLanguageIsSentInTheServiceCodes) {
+  for (const auto &[interface, hl] :
+       {std::pair{"en", "en"}, std::pair{"ru", "ru"}, std::pair{"zh", "zh-CN"},
+        std::pair{"de", "de"}, std::pair{"fr", "fr"}, std::pair{"uk", "uk"}}) {
+    const TranslateRequest request = build_translate_request(
+        QUrl(QStringLiteral("https://127.0.0.1")), QStringLiteral("auto"), QStringLiteral("de"),
+        QLatin1String(interface), QStringLiteral("x"));
+    EXPECT_EQ(QUrlQuery(request.url).queryItemValue(QStringLiteral("hl")), QLatin1String(hl))
+        << interface;
+  }
 }
 
 TEST(TranslateRequest, KeepsTheBasePathAndEncodesCodes) {
-  const TranslateRequest request =
-      build_translate_request(QUrl(QStringLiteral("http://127.0.0.1:9/prefix/")),
-                              QStringLiteral("a b"), QStringLiteral("x&tl=y"), QStringLiteral("t"));
+  const TranslateRequest request = build_translate_request(
+      QUrl(QStringLiteral("http://127.0.0.1:9/prefix/")), QStringLiteral("a b"),
+      QStringLiteral("x&tl=y"), QStringLiteral("en"), QStringLiteral("t"));
   EXPECT_EQ(request.url.path(), QStringLiteral("/prefix/translate_a/single"));
   const QUrlQuery query(request.url);
   EXPECT_EQ(query.queryItemValue(QStringLiteral("sl"), QUrl::FullyDecoded), QStringLiteral("a b"));
@@ -63,26 +90,56 @@ TEST(TranslateRequest, KeepsTheBasePathAndEncodesCodes) {
   EXPECT_EQ(query.allQueryItemValues(QStringLiteral("tl")).size(), 1);
 }
 
-TEST(TranslateRequest, FormBodyCarriesEveryCharacterUnchanged) {
+// The text's field, in the URL or in the form, decodes to the text exactly.
+TEST(TranslateRequest, TheTextFieldCarriesEveryCharacterUnchanged) {
   struct Case {
     const char *what;
     QString text;
-    QByteArray body;
+    QByteArray field;
   };
   const Case cases[] = {
-      {"form delimiters", QStringLiteral("a&b=c"), "q=a%26b%3Dc"},
-      {"plus is not a space", QStringLiteral("1+1 = 2"), "q=1%2B1%20%3D%202"},
-      {"fragment and percent", QStringLiteral("#tag 100%"), "q=%23tag%20100%25"},
+      {"query delimiters", QStringLiteral("a&b=c"), "a%26b%3Dc"},
+      {"plus is not a space", QStringLiteral("1+1 = 2"), "1%2B1%20%3D%202"},
+      {"fragment and percent", QStringLiteral("#tag 100%"), "%23tag%20100%25"},
       {"non-Latin text", QStringLiteral("Привет, 世界"),
-       "q=%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82%2C%20%E4%B8%96%E7%95%8C"},
-      {"line breaks and tabs", QStringLiteral("one\ntwo\r\n\tthree"), "q=one%0Atwo%0D%0A%09three"},
+       "%D0%9F%D1%80%D0%B8%D0%B2%D0%B5%D1%82%2C%20%E4%B8%96%E7%95%8C"},
+      {"line breaks and tabs", QStringLiteral("one\ntwo\r\n\tthree"), "one%0Atwo%0D%0A%09three"},
   };
   for (const Case &c : cases) {
     const TranslateRequest request =
         build_translate_request(QUrl(QStringLiteral("https://127.0.0.1")), QStringLiteral("en"),
-                                QStringLiteral("de"), c.text);
-    EXPECT_EQ(request.body, c.body) << c.what;
-    EXPECT_EQ(decoded_form_text(request.body), c.text) << c.what;
+                                QStringLiteral("de"), QStringLiteral("en"), c.text);
+    const auto fields = query_fields(request.url);
+    ASSERT_EQ(fields.size(), 8u) << c.what;
+    EXPECT_EQ(fields.back().first, "q") << c.what;
+    EXPECT_EQ(fields.back().second, c.field) << c.what;
+    EXPECT_EQ(decoded_field(fields.back().second), c.text) << c.what;
+  }
+}
+
+TEST(TranslateRequest, EncodedSizesAreCountedAsTheUrlTakesThem) {
+  struct Case {
+    QString text;
+    qsizetype size;
+  };
+  const Case cases[] = {
+      {QStringLiteral("aZ09-._~"), 8},
+      {QStringLiteral(" &=+%"), 15},
+      {QStringLiteral("жé"), 12},
+      {QStringLiteral("中。"), 18},
+      {QStringLiteral("😀"), 12},
+      {QString(QChar(0xD800)), 9},
+      {QString(), 0},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(percent_encoded_size(c.text), c.size) << c.text.toStdString();
+    // Exact but for a lone surrogate, which Qt may encode shorter than U+FFFD.
+    const qsizetype taken = QUrl::toPercentEncoding(c.text).size();
+    if (c.text.size() == 1 && c.text[0].isSurrogate()) {
+      EXPECT_GE(c.size, taken);
+    } else {
+      EXPECT_EQ(c.size, taken) << c.text.toStdString();
+    }
   }
 }
 
@@ -90,20 +147,26 @@ TEST(TranslateReply, JoinsTheFirstStringOfEverySegment) {
   struct Case {
     const char *what;
     QByteArray body;
-    std::optional<QString> translation;
+    std::optional<Translation> translation;
   };
   const Case cases[] = {
       {"multi-segment reply",
        R"([[["Hallo ","Hello ",null,null,10],["Welt","world",null,null,10]],null,"en",null,null,null,null,[]])",
-       QStringLiteral("Hallo Welt")},
+       Translation{QStringLiteral("Hallo Welt"), QStringLiteral("en")}},
       {"segments without a string are skipped",
        R"([[["Привет","Hello",null,null,3],[null,null,"Privet","Hello"]],null,"en"])",
-       QStringLiteral("Привет")},
+       Translation{QStringLiteral("Привет"), QStringLiteral("en")}},
       {"line breaks inside the translation",
        R"([[["Zeile eins\n","line one\n",null,null,1],["Zeile zwei","line two",null,null,1]]])",
-       QStringLiteral("Zeile eins\nZeile zwei")},
-      {"non-array segments are ignored", R"([[5,"x",{"a":1},["Ja","Yes"]]])", QStringLiteral("Ja")},
-      {"an empty translation is still one", R"([[["","",null,null,1]]])", QString()},
+       Translation{QStringLiteral("Zeile eins\nZeile zwei"), QString()}},
+      {"detected language with its region", R"([[["Hello","你好",null,null,10]],null,"zh-CN"])",
+       Translation{QStringLiteral("Hello"), QStringLiteral("zh-CN")}},
+      {"a detected language that is no string", R"([[["Ja","Yes"]],null,42])",
+       Translation{QStringLiteral("Ja"), QString()}},
+      {"non-array segments are ignored", R"([[5,"x",{"a":1},["Ja","Yes"]]])",
+       Translation{QStringLiteral("Ja"), QString()}},
+      {"an empty translation is still one", R"([[["","",null,null,1]]])",
+       Translation{QString(), QString()}},
       {"captcha page",
        "<!DOCTYPE html><html><head><title>Sorry...</title></head><body>unusual "
        "traffic</body></html>",
@@ -119,6 +182,92 @@ TEST(TranslateReply, JoinsTheFirstStringOfEverySegment) {
   for (const Case &c : cases) {
     EXPECT_EQ(parse_translate_reply(c.body), c.translation) << c.what;
   }
+}
+
+// Real replies recorded by other projects (tests/fixtures/translate/SOURCES.md).
+TEST(TranslateReply, RecordedRepliesReadAsTheirUsersExpect) {
+  struct Case {
+    const char *fixture;
+    int status;
+    const char *redirect_to;
+    std::variant<Translation, TranslationFailure> expected;
+  };
+  const char *const none = "";
+  const Case cases[] = {
+      {"en_ru_paragraphs.json", 200, none, ok("Привет, мир. Как вы?\n\nВторой абзац здесь.")},
+      {"en_zh_paragraphs.json", 200, none, ok("你好世界。\n\n这是第二段。")},
+      {"en_hi_transliteration.json", 200, none,
+       ok("इस तकनीक का उपयोग प्रतिदिन लाखों उपयोगकर्ता करते हैं।")},
+      {"en_hi_three_sentences.json", 200, none,
+       ok("प्रौद्योगिकी और उपयोगकर्ताओं के बारे में पहला पैराग्राफ। zzsplitzz ऐप डाउनलोड करने के "
+          "बारे में दूसरा पैराग्राफ। zzsplitzz तीसरा अच्छा काम करने वाले उपकरणों के बारे में।")},
+      // What the service sends for a blank text: for a piece, which is never
+      // blank, it is no translation.
+      {"empty_text.json", 200, none, TranslationFailure::Failed},
+      {"captcha_429.html", 429, none, TranslationFailure::RateLimited},
+      {"captcha_503.html", 503, none, TranslationFailure::RateLimited},
+      // The captcha page is the service limiting requests under any status.
+      {"captcha_429.html", 200, none, TranslationFailure::RateLimited},
+      {"sorry_redirect_302.html", 302,
+       "http://ipv4.google.com/sorry/IndexRedirect?continue=http://translate.google.com/"
+       "translate_a/t%3Fclient%3Dt",
+       TranslationFailure::RateLimited},
+  };
+  for (const Case &c : cases) {
+    const QByteArray body = test_support::translate_fixture(c.fixture);
+    EXPECT_EQ(read_translate_reply(c.status, QUrl(QString::fromLatin1(c.redirect_to)), body),
+              c.expected)
+        << c.fixture << " " << c.status;
+  }
+}
+
+// Only a 200 reply with some text is a translation; the service limiting
+// requests is told from every other failure.
+TEST(TranslateReply, StatusesAndPagesAreJudgedBeforeTheBody) {
+  const QByteArray good = R"([[["Hallo","Hello",null,null,10]],null,"en"])";
+  const QUrl no_redirect;
+  EXPECT_EQ(read_translate_reply(200, no_redirect, good), ok("Hallo"));
+  for (int status : {0, 201, 203, 301, 404, 500, 502}) {
+    EXPECT_EQ(read_translate_reply(status, no_redirect, good),
+              (std::variant<Translation, TranslationFailure>(TranslationFailure::Failed)))
+        << status;
+  }
+  for (int status : {429, 503}) {
+    EXPECT_EQ(read_translate_reply(status, no_redirect, good),
+              (std::variant<Translation, TranslationFailure>(TranslationFailure::RateLimited)))
+        << status;
+  }
+  struct Case {
+    const char *what;
+    QByteArray body;
+    TranslationFailure failure;
+  };
+  const Case cases[] = {
+      {"an unrelated page", "<html>busy</html>", TranslationFailure::Failed},
+      {"white space only", R"([[["  \n","x",null,null,1]],null,"en"])", TranslationFailure::Failed},
+      {"the sorry page's text",
+       "<p>Our systems have detected unusual traffic from your computer "
+       "network.</p>",
+       TranslationFailure::RateLimited},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(read_translate_reply(200, no_redirect, c.body),
+              (std::variant<Translation, TranslationFailure>(c.failure)))
+        << c.what;
+  }
+  // A redirect is judged by where it points, whatever its body.
+  const QUrl sorry(QStringLiteral("https://www.google.com/sorry/index?continue=https://x"));
+  const QUrl elsewhere(QStringLiteral("https://translate.googleapis.com/elsewhere"));
+  EXPECT_EQ(read_translate_reply(302, sorry, ""),
+            (std::variant<Translation, TranslationFailure>(TranslationFailure::RateLimited)));
+  EXPECT_EQ(read_translate_reply(302, elsewhere, ""),
+            (std::variant<Translation, TranslationFailure>(TranslationFailure::Failed)));
+
+  // A translation may say anything, the sorry page's words included.
+  const QByteArray about_captchas =
+      R"([[["Our systems have detected unusual traffic from your computer network.","x"]],null,"de"])";
+  EXPECT_EQ(read_translate_reply(200, no_redirect, about_captchas),
+            ok("Our systems have detected unusual traffic from your computer network.", "de"));
 }
 
 TEST(TextSplitting, ShortTextIsOnePieceWithItsSpaceAround) {
@@ -207,6 +356,46 @@ TEST(TextSplitting, LongTextsKeepEveryCharacterAndStayUnderTheLimit) {
   }
 }
 
+// Every piece goes as a GET whose URL stays within the safe length, whatever
+// the script, and uses that room: no more requests than the length needs.
+TEST(TextSplitting, EveryPieceFitsASafeUrl) {
+  const QUrl base(QStringLiteral("https://translate.googleapis.com"));
+  const auto url_size = [&](const QString &text) {
+    return build_translate_request(base, QStringLiteral("auto"), QStringLiteral("en"),
+                                   QStringLiteral("uk"), text)
+        .url.toEncoded()
+        .size();
+  };
+  const qsizetype room = kMaxGetUrlBytes - url_size(QString());
+  struct Case {
+    const char *what;
+    QString sentence;
+    size_t pieces;  // for 6,000 characters
+  };
+  const Case cases[] = {
+      {"English", QStringLiteral("The weather is fine today, isn't it? "), 2},
+      {"Russian", QStringLiteral("Сегодня хорошая погода, не правда ли? "), 5},
+      {"Chinese", QStringLiteral("今天天气很好，不是吗？"), 7},
+      {"emoji and delimiters", QStringLiteral("A&B=C+D 100% 😀! "), 2},
+  };
+  for (const Case &c : cases) {
+    QString text;
+    while (text.size() < 6000) text += c.sentence;
+    const auto pieces = split_for_translation(text, kMaxTranslationPiece, room);
+    EXPECT_EQ(joined(pieces), text) << c.what;
+    EXPECT_EQ(pieces.size(), c.pieces) << c.what;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      const qsizetype size = url_size(pieces[i].body);
+      EXPECT_LE(size, kMaxGetUrlBytes) << c.what << " piece " << i;
+      // Cut at a sentence end: within a sentence of the limit, but for the last.
+      if (i + 1 < pieces.size() &&
+          pieces[i].body.size() + c.sentence.size() <= kMaxTranslationPiece) {
+        EXPECT_GT(size + percent_encoded_size(c.sentence), kMaxGetUrlBytes) << c.what << " " << i;
+      }
+    }
+  }
+}
+
 TEST(LanguageTable, HoldsTheServiceLanguagesUnderLowerCaseNames) {
   const LanguageTable &table = supported_languages();
   EXPECT_GE(table.size(), 130u);
@@ -222,16 +411,6 @@ TEST(LanguageTable, HoldsTheServiceLanguagesUnderLowerCaseNames) {
     EXPECT_EQ(name, name.toLower()) << code.toStdString();
     EXPECT_TRUE(codes.insert(code).second) << "code listed twice: " << code.toStdString();
   }
-}
-
-// Only a 200 reply carries a translation, whatever the body of another says.
-TEST(TranslationInReply, OnlyAnOkReplyCounts) {
-  const QByteArray good = R"([[["Hallo","Hello",null,null,10]],null,"en"])";
-  EXPECT_EQ(translation_in_reply(200, good), QStringLiteral("Hallo"));
-  for (int status : {0, 201, 203, 301, 404, 429, 500, 503}) {
-    EXPECT_EQ(translation_in_reply(status, good), std::nullopt) << status;
-  }
-  EXPECT_EQ(translation_in_reply(200, "<html>busy</html>"), std::nullopt);
 }
 
 TEST(ChosenLanguages, NamesAreMatchedIgnoringCaseOnly) {
@@ -255,6 +434,13 @@ TEST(ChosenLanguages, NamesAreMatchedIgnoringCaseOnly) {
       {"a code is no name", "en", "ru", std::nullopt},
       {"empty", "", "Russian", std::nullopt},
       {"only the target unknown", "English", "Klingon", std::nullopt},
+      {"detect language", "Detect language", "Russian", LanguagePair{"auto", "ru"}},
+      {"detect language typed in capitals", "DETECT LANGUAGE", "german",
+       LanguagePair{"auto", "de"}},
+      {"detect language typed in small letters", "detect language", "German",
+       LanguagePair{"auto", "de"}},
+      {"detect language is no target", "English", "Detect language", std::nullopt},
+      {"the service's code is no name", "auto", "Russian", std::nullopt},
   };
   for (const Case &c : cases) {
     const auto chosen =
@@ -300,4 +486,33 @@ TEST(LanguageChoices, CapitalisedSortedByCodePointDuplicatesKept) {
   EXPECT_EQ(language_choices(table),
             (QStringList{QStringLiteral("Sample name"), QStringLiteral("Sample name"),
                          QStringLiteral("Ａb"), QStringLiteral("𐐀x")}));
+}
+
+TEST(LanguageChoices, TheSourceListStartsWithDetectLanguage) {
+  const QStringList sources = source_language_choices(supported_languages());
+  EXPECT_EQ(sources.first(), QStringLiteral("Detect language"));
+  EXPECT_EQ(sources.mid(1), language_choices(supported_languages()));
+}
+
+// The service writes codes its own way ("zh-CN", "iw"); the line under the
+// output names them as the lists do.
+TEST(LanguageName, ServiceCodesAreNamedAsTheListsShowThem) {
+  const LanguageTable &table = supported_languages();
+  struct Case {
+    const char *code;
+    std::optional<QString> name;
+  };
+  const Case cases[] = {
+      {"en", QStringLiteral("English")},
+      {"ru", QStringLiteral("Russian")},
+      {"zh-CN", QStringLiteral("Chinese (simplified)")},
+      {"zh-TW", QStringLiteral("Chinese (traditional)")},
+      {"iw", QStringLiteral("Hebrew")},
+      {"haw", QStringLiteral("Hawaiian")},
+      {"xx", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(language_name(table, QString::fromLatin1(c.code)), c.name) << c.code;
+  }
 }

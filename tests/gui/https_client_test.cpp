@@ -179,6 +179,26 @@ TEST(Fetch, AGetMayBeRedirectedToAnotherHost) {
   EXPECT_EQ(elsewhere.requests()[0].method, "GET");
 }
 
+TEST(Fetch, ARequestThatFollowsNoRedirectGetsTheRedirectAsItsReply) {
+  // A GET that carries the user's text in its URL goes nowhere else.
+  LoopbackServer elsewhere;
+  elsewhere.reply_with("got the text");
+  LoopbackServer server([&](const httplib::Request &, httplib::Response &response) {
+    response.set_redirect(at(elsewhere, "/sorry/index").toString().toStdString(), 302);
+    response.set_content("<a href=\"/sorry/index\">here</a>", "text/html");
+  });
+  const auto reply = fetch({.url = at(server, "/translate_a/single"),
+                            .user_agent = "Agent/1.0",
+                            .follow_redirects = false});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->http_status, 302);
+  EXPECT_EQ(reply->redirect_to, at(elsewhere, "/sorry/index"));
+  EXPECT_EQ(reply->body, "<a href=\"/sorry/index\">here</a>");
+  EXPECT_TRUE(elsewhere.requests().empty());
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].user_agent, "Agent/1.0");
+}
+
 TEST(FetchFirst, TheFirstUsableAnswerWinsWhicheverHostItComesFrom) {
   // The preferred host answers late, but before the mirror it let in.
   test_support::HangingServer slow_preferred(1200ms, "preferred");

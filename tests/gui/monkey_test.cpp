@@ -256,8 +256,9 @@ QString random_text(Random &random) {
 enum class Mood { Correct, Slow, Refuse, Drop, Garbage };
 
 struct Answer {
-  bool usable;          // a well-formed answer to what was asked
-  QString translation;  // the translation sent back, when usable
+  bool usable;            // a well-formed answer to what was asked
+  QString translation;    // the translation sent back, when usable
+  bool limiting = false;  // a refusal that says the service limits requests (429, 503)
 };
 
 class MoodyService {
@@ -291,7 +292,8 @@ class MoodyService {
   }
 
   // Refusals, cut-off bodies and bodies that are no answer at all; true when
-  // the request was answered properly (perhaps after a pause).
+  // the request was answered properly (perhaps after a pause). A refusal is a
+  // 429 or a 503, both of which say the service limits requests.
   bool misbehave(Mood mood, httplib::Response &response) {
     switch (mood) {
       case Mood::Correct:
@@ -400,8 +402,9 @@ void rate_service(MoodyService &service, const httplib::Request &request,
 // Translates by writing the text in capitals, in two segments as the real service does.
 void translation_service(MoodyService &service, const httplib::Request &request,
                          httplib::Response &response) {
-  if (!service.misbehave(service.next_mood(), response)) {
-    service.record({false, {}});
+  const Mood mood = service.next_mood();
+  if (!service.misbehave(mood, response)) {
+    service.record({false, {}, mood == Mood::Refuse});
     return;
   }
   const QString translation = QString::fromStdString(request.get_param_value("q")).toUpper();
@@ -932,9 +935,13 @@ class Monkey {
     }
     const bool all_usable = std::all_of(answers.begin(), answers.end(),
                                         [](const Answer &answer) { return answer.usable; });
-    ++seen_[output == text("translation_error") ? "translation error" : "translation"];
+    ++seen_[output.startsWith(text("translation_error")) ? "translation error" : "translation"];
     if (answers.empty() || !all_usable) {
-      EXPECT_EQ(output, text("translation_error"))
+      // The client stops at the first piece that fails: the last answer.
+      const bool limiting = !answers.empty() && answers.back().limiting;
+      EXPECT_EQ(output, limiting
+                            ? text("translation_error") + u'\n' + text("translation_rate_limited")
+                            : text("translation_error"))
           << answers.size() << " requests, all usable: " << all_usable;
       return;
     }

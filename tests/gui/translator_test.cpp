@@ -20,6 +20,8 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/translate_fixtures.h"
+#include "translator/translate_protocol.h"
 
 namespace {
 
@@ -37,14 +39,26 @@ QString query_value(const SeenRequest &request, const char *key) {
 }
 
 // A reply of the service's shape: the text in capitals, cut into two segments.
-std::string service_reply(const QString &translation) {
+std::string service_reply(const QString &translation, const QString &detected = "en") {
   const qsizetype half = translation.size() / 2;
   const QJsonArray segments{
       QJsonArray{translation.left(half), QStringLiteral("source"), QJsonValue(), QJsonValue(), 10},
       QJsonArray{translation.mid(half), QStringLiteral("source"), QJsonValue(), QJsonValue(), 10}};
-  const QJsonArray reply{segments, QJsonValue(), QStringLiteral("en")};
+  const QJsonArray reply{segments, QJsonValue(), detected};
   return QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString();
 }
+
+// The query's field names in the order sent.
+QStringList query_keys(const SeenRequest &request) {
+  QStringList keys;
+  for (const auto &[key, value] :
+       QUrlQuery(QUrl(QString::fromStdString(request.target))).queryItems())
+    keys << key;
+  return keys;
+}
+
+const QString kRateLimitedOutput = QStringLiteral(
+    "Translation error\nThe translation service is limiting requests. Try again in a few minutes.");
 
 void uppercase_service(const httplib::Request &request, httplib::Response &response) {
   response.set_content(
@@ -63,6 +77,10 @@ class TranslatorTab : public ::testing::Test {
 
   QPushButton *translate_button() const {
     return window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
+  }
+
+  QLabel *detected_line() const {
+    return window.tabview->findChild<QLabel *>(QStringLiteral("trans_detected"));
   }
 
   // Types `text`, presses the button and gives back the output box's content.
@@ -94,16 +112,22 @@ TEST_F(TranslatorTab, StartsEmptyAtEnglishToRussianWithEveryLanguageOffered) {
   EXPECT_EQ(window.from_lang->currentText(), "English");
   EXPECT_EQ(window.to_lang->currentText(), "Russian");
 
+  // The source list starts with "Detect language"; the languages follow in both.
   for (QComboBox *box : {window.from_lang, window.to_lang}) {
     EXPECT_TRUE(box->isEditable());
     EXPECT_EQ(box->maximumWidth(), 220);  // narrower only in a narrow window
-    EXPECT_EQ(box->count(), static_cast<int>(window.lang_dict.size()));
+    const int first_language = box == window.from_lang ? 1 : 0;
+    EXPECT_EQ(box->count(), static_cast<int>(window.lang_dict.size()) + first_language);
     QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+    for (int i = first_language; i < box->count(); ++i) items << box->itemText(i);
     EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
     EXPECT_EQ(items.count("Hebrew"), 2);
     EXPECT_TRUE(items.contains("Chinese (traditional)"));
+    EXPECT_FALSE(items.contains("Detect language"));
   }
+  EXPECT_EQ(window.from_lang->itemText(0), "Detect language");
+  ASSERT_NE(detected_line(), nullptr);
+  EXPECT_TRUE(detected_line()->isHidden());
 
   const auto captions = window.tabview->findChildren<QLabel *>();
   QStringList caption_texts;
@@ -147,16 +171,30 @@ TEST_F(TranslatorTab, SendsTheTrimmedTextAndShowsTheJoinedTranslation) {
   EXPECT_EQ(window.trans_output->toPlainText(), QStringLiteral("HELLO  WORLD,\n\nSECOND LINE!"));
   EXPECT_EQ(window.trans_input->toPlainText(), typed);
 
+  // One GET with the fields the browser-like clients send, in their order, and a browser's name.
   const auto requests = server.requests();
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].method, "GET");
   EXPECT_EQ(requests[0].path, "/translate_a/single");
-  EXPECT_EQ(query_value(requests[0], "client"), "gtx");
-  EXPECT_EQ(query_value(requests[0], "sl"), "en");
-  EXPECT_EQ(query_value(requests[0], "tl"), "ru");
-  EXPECT_EQ(query_value(requests[0], "dt"), "t");
-  EXPECT_EQ(asked_text(requests[0]), QStringLiteral("Hello  world,\n\nsecond line!"));
-  EXPECT_EQ(requests[0].content_type, "application/x-www-form-urlencoded;charset=UTF-8");
+  EXPECT_EQ(query_keys(requests[0]),
+            (QStringList{"client", "ie", "oe", "hl", "sl", "tl", "dt", "q"}));
+  const std::pair<const char *, const char *> fields[] = {
+      {"client", "gtx"}, {"ie", "UTF-8"}, {"oe", "UTF-8"}, {"hl", "en"},
+      {"sl", "en"},      {"tl", "ru"},    {"dt", "t"}};
+  for (const auto &[key, value] : fields) EXPECT_EQ(query_value(requests[0], key), value) << key;
+  EXPECT_EQ(query_value(requests[0], "q"), QStringLiteral("Hello  world,\n\nsecond line!"));
+  EXPECT_TRUE(requests[0].body.empty());
+  EXPECT_EQ(requests[0].user_agent, mirvola::kTranslateUserAgent);
+}
+
+// The interface language goes as hl, in the service's code for it.
+TEST_F(TranslatorTab, TheInterfaceLanguageIsSentAsHl) {
+  window.change_language("中文");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  translate("Good night");
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(query_value(requests[0], "hl"), "zh-CN");
 }
 
 TEST_F(TranslatorTab, WhiteSpaceOnlyInputChangesNothing) {
@@ -224,10 +262,141 @@ TEST_F(TranslatorTab, LongTextGoesOutInPiecesInOrderAndComesBackWhole) {
   EXPECT_EQ(position, text.size());
 }
 
+// 6,000 characters of Cyrillic are 36 KB once percent-encoded: the text goes
+// out as GETs whose URLs all stay within 8 KiB, cut after sentences, and
+// comes back whole.
+TEST_F(TranslatorTab, ASixThousandCharacterTextMakesNoLongUrlAndComesBackWhole) {
+  QString text;
+  for (int i = 0; text.size() < 6000; ++i)
+    text += QStringLiteral("Предложение номер %1 рассказывает о погоде на сегодня. ").arg(i);
+  text = text.left(6000).trimmed();
+  ASSERT_GE(text.size(), 5990);
+
+  EXPECT_EQ(translate(text), text.toUpper());
+
+  const auto requests = server.requests();
+  ASSERT_GE(requests.size(), 5u);
+  qsizetype position = 0;
+  for (const SeenRequest &request : requests) {
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_LE(request.target.size(), 8u * 1024u);
+    EXPECT_EQ(request.user_agent, mirvola::kTranslateUserAgent);
+    const QString piece = asked_text(request);
+    EXPECT_TRUE(piece.endsWith('.') || &request == &requests.back()) << "cut inside a sentence";
+    while (position < text.size() && text[position].isSpace()) ++position;
+    EXPECT_EQ(text.mid(position, piece.size()), piece) << "piece out of order";
+    position += piece.size();
+  }
+  EXPECT_EQ(position, text.size());
+}
+
+// Replies recorded by other projects (tests/fixtures/translate/SOURCES.md).
+TEST_F(TranslatorTab, RecordedRepliesShowWhatTheirUsersExpect) {
+  struct Case {
+    const char *fixture;
+    int status;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"en_ru_paragraphs.json", 200, QStringLiteral("Привет, мир. Как вы?\n\nВторой абзац здесь.")},
+      {"en_zh_paragraphs.json", 200, QStringLiteral("你好世界。\n\n这是第二段。")},
+      {"en_hi_transliteration.json", 200,
+       QStringLiteral("इस तकनीक का उपयोग प्रतिदिन लाखों उपयोगकर्ता करते हैं।")},
+      {"en_hi_three_sentences.json", 200,
+       QStringLiteral("प्रौद्योगिकी और उपयोगकर्ताओं के बारे में पहला पैराग्राफ। zzsplitzz ऐप डाउनलोड "
+                      "करने के बारे में दूसरा पैराग्राफ। zzsplitzz तीसरा अच्छा काम करने वाले "
+                      "उपकरणों के बारे में।")},
+      // An empty translation of a text that is not empty is a failure.
+      {"empty_text.json", 200, QStringLiteral("Translation error")},
+      {"captcha_429.html", 429, kRateLimitedOutput},
+      {"captcha_503.html", 503, kRateLimitedOutput},
+  };
+  for (const Case &c : cases) {
+    const bool html = QByteArray(c.fixture).endsWith(".html");
+    server.reply_with(mirvola::test_support::translate_fixture(c.fixture).toStdString(), c.status,
+                      html ? "text/html; charset=UTF-8" : "application/json; charset=UTF-8");
+    window.trans_output->setPlainText("an earlier translation");
+    EXPECT_EQ(translate(QStringLiteral("Hello world.")), c.shown) << c.fixture;
+  }
+}
+
+// The service's redirect to its "sorry" page says it limits requests; the
+// text in the request is not carried on to wherever a redirect points.
+TEST_F(TranslatorTab, ARedirectToTheSorryPageSaysTheServiceLimitsRequests) {
+  const std::string base = server.base_url().toString().toStdString();
+  const auto redirect_to = [](std::string location, std::string body) {
+    return [location, body](const httplib::Request &request, httplib::Response &response) {
+      if (request.path != "/translate_a/single") {
+        response.set_content(service_reply(QStringLiteral("LOST")), "application/json");
+        return;
+      }
+      response.status = 302;
+      response.set_header("Location", location);
+      response.set_content(body, "text/html; charset=UTF-8");
+    };
+  };
+  const std::string recorded =
+      mirvola::test_support::translate_fixture("sorry_redirect_302.html").toStdString();
+  const std::string sorry =
+      base + "/sorry/IndexRedirect?continue=http://translate.googleapis.com/translate_a/single";
+
+  server.set_handler(redirect_to(sorry, recorded));
+  EXPECT_EQ(translate(QStringLiteral("Hello")), kRateLimitedOutput);
+  server.set_handler(redirect_to(sorry, ""));
+  EXPECT_EQ(translate(QStringLiteral("Hello")), kRateLimitedOutput);
+  // Elsewhere, even on the service's own host, is no translation.
+  server.set_handler(redirect_to(base + "/translate_a/elsewhere", ""));
+  EXPECT_EQ(translate(QStringLiteral("Hello")), "Translation error");
+  for (const SeenRequest &request : server.requests())
+    EXPECT_EQ(request.path, "/translate_a/single") << "a redirect was followed";
+
+  // In the interface's language, like every other text.
+  server.set_handler(redirect_to(sorry, recorded));
+  window.change_language("Deutsch");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(translate(QStringLiteral("Hello")),
+            QStringLiteral("Übersetzungsfehler\nDer Übersetzungsdienst begrenzt gerade die "
+                           "Anfragen. Versuchen Sie es in ein paar Minuten noch einmal."));
+}
+
+// "Detect language" sends sl=auto, and the line under the output names the
+// language the reply says it found, until a translation from a chosen language.
+TEST_F(TranslatorTab, DetectLanguageSendsAutoAndNamesTheLanguageFound) {
+  server.reply_with(
+      mirvola::test_support::translate_fixture("en_ru_paragraphs.json").toStdString());
+  window.from_lang->setCurrentIndex(0);
+  ASSERT_EQ(window.from_lang->currentText(), "Detect language");
+  EXPECT_EQ(translate(QStringLiteral("Hello world. How are you?\n\nSecond paragraph here.")),
+            QStringLiteral("Привет, мир. Как вы?\n\nВторой абзац здесь."));
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(query_value(server.requests()[0], "sl"), "auto");
+  EXPECT_EQ(query_value(server.requests()[0], "tl"), "ru");
+  EXPECT_FALSE(detected_line()->isHidden());
+  EXPECT_EQ(detected_line()->text(), "Detected language: English");
+
+  // Typed in any case; the service's code with its region is named as the list names it.
+  server.set_handler([](const httplib::Request &request, httplib::Response &response) {
+    response.set_content(
+        service_reply(QString::fromStdString(request.get_param_value("q")).toUpper(), "zh-CN"),
+        "application/json");
+  });
+  window.from_lang->setEditText("DETECT LANGUAGE");
+  EXPECT_EQ(translate(QStringLiteral("你好")), QStringLiteral("你好"));
+  EXPECT_EQ(detected_line()->text(), "Detected language: Chinese (simplified)");
+
+  // A chosen source, or a failure, has no such line.
+  window.from_lang->setEditText("Chinese (simplified)");
+  translate(QStringLiteral("你好"));
+  EXPECT_TRUE(detected_line()->isHidden());
+  window.from_lang->setEditText("Detect language");
+  server.reply_with("rate limited", 429, "text/plain");
+  EXPECT_EQ(translate(QStringLiteral("你好")), kRateLimitedOutput);
+  EXPECT_TRUE(detected_line()->isHidden());
+}
+
 TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
-  const QString captcha = QStringLiteral(
-      "<html><head><title>Sorry...</title></head><body>Our systems have detected unusual "
-      "traffic from your computer network.</body></html>");
+  const QString portal = QStringLiteral(
+      "<html><head><title>Sign in</title></head><body>Sign in to use this network.</body></html>");
   struct Case {
     const char *what;
     LoopbackServer::Handler handler;
@@ -238,14 +407,9 @@ TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
          uppercase_service(request, response);
          response.status = 500;
        }},
-      {"too many requests",
-       [](const httplib::Request &, httplib::Response &response) {
-         response.status = 429;
-         response.set_content("rate limited", "text/plain");
-       }},
-      {"captcha page",
+      {"an unrelated page",
        [&](const httplib::Request &, httplib::Response &response) {
-         response.set_content(captcha.toStdString(), "text/html");
+         response.set_content(portal.toStdString(), "text/html");
        }},
       {"truncated reply",
        [](const httplib::Request &, httplib::Response &response) {
@@ -262,7 +426,7 @@ TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
   int calls = 0;
   server.set_handler([&calls](const httplib::Request &request, httplib::Response &response) {
     if (++calls == 2) {
-      response.status = 503;
+      response.status = 500;
       return;
     }
     uppercase_service(request, response);
@@ -294,7 +458,8 @@ TEST_F(TranslatorTab, LanguageSwitchRebuildsTheTabInTheNewLanguage) {
   EXPECT_EQ(window.trans_output->toPlainText(), "");
   EXPECT_EQ(window.from_lang->currentText(), "English");
   EXPECT_EQ(window.to_lang->currentText(), "Russian");
-  EXPECT_EQ(window.from_lang->itemText(0), "Afrikaans");  // names stay English
+  EXPECT_EQ(window.to_lang->itemText(0), "Afrikaans");  // names stay English
+  EXPECT_EQ(window.from_lang->itemText(0), "Detect language");
   ASSERT_NE(translate_button(), nullptr);
   EXPECT_EQ(translate_button()->text(), "Übersetzen");
   QStringList caption_texts;

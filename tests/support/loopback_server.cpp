@@ -64,7 +64,8 @@ void LoopbackServer::handle(const httplib::Request &request, httplib::Response &
                      request.path,
                      request.body,
                      request.get_header_value("Content-Type"),
-                     {request.params.begin(), request.params.end()}});
+                     {request.params.begin(), request.params.end()},
+                     request.get_header_value("User-Agent")});
     handler = handler_;
   }
   if (handler) {

@@ -29,6 +29,7 @@ struct SeenRequest {
   std::string content_type;
   // Query and form fields, decoded as a form decoder does ("+" is a space).
   std::multimap<std::string, std::string> params;
+  std::string user_agent;
 
   // The first value of a field, or "" when there is none.
   std::string param(const std::string &key) const {
