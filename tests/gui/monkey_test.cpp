@@ -819,11 +819,12 @@ class Monkey {
     QString buffer;
     QStringList history = before_.history;
     for (const auto &[key, typed] : key_events(text)) {
-      const auto caption = mirvola::calculator_key(key, Qt::NoModifier, typed);
-      if (!caption) continue;
-      const mirvola::KeyEffect effect = mirvola::press_key(buffer, *caption, this->text("error"));
+      const auto keys = mirvola::keys_for_key_press(key, Qt::NoModifier, typed);
+      if (!keys || keys->cue) continue;
+      const mirvola::KeyEffect effect =
+          mirvola::press_keys(buffer, keys->captions, this->text("error"));
       buffer = effect.buffer;
-      if (effect.history_line) history << *effect.history_line;
+      history << effect.history_lines;
     }
     if (history.size() > before_.history.size()) ++seen_["typed calculation"];
     EXPECT_EQ(window_.current, buffer) << "typed " << printable_text(text);
@@ -1077,9 +1078,7 @@ class Monkey {
                   !sides[0].contains(u' ') && !sides[1].contains(u' '))
           << "history line " << printable_text(history[i]);
     }
-    QString shown_history;
-    for (const QString &line : history) shown_history += line + u'\n';
-    EXPECT_EQ(window_.history_text->toPlainText(), shown_history);
+    EXPECT_EQ(window_.history_text->toPlainText(), history.join(u'\n'));
 
     if (rebuilt()) {
       ++seen_["new screen"];
