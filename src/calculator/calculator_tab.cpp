@@ -116,6 +116,18 @@ void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_s
   grid->addLayout(cell, row, column, 1, column_span);
 }
 
+// The same for a column of widgets `column`, as wide as its widest widget may be.
+void place(QGridLayout *grid, QLayout *column, int row, int column_index, int column_span,
+           const QMargins &outer) {
+  auto *cell = new QHBoxLayout;
+  cell->setContentsMargins(outer);
+  cell->setSpacing(0);
+  cell->addStretch(1);
+  cell->addLayout(column, 1000);
+  cell->addStretch(1);
+  grid->addLayout(cell, row, column_index, 1, column_span);
+}
+
 // A key of the keypad: a rounded fill in its class's colours, its caption in
 // white. A pressed key darkens beyond its hover colour, so a click shows.
 class KeyButton : public QPushButton {
@@ -391,9 +403,8 @@ void Mirvola::build_calculator() {
   grid->setColumnStretch(0, 1);
   // The keys take the spare height up to their largest size, the history the rest.
   grid->setRowStretch(0, 0);
-  grid->setRowStretch(1, 0);
-  grid->setRowStretch(2, 1);
-  grid->setRowStretch(3, 3);
+  grid->setRowStretch(1, 1);
+  grid->setRowStretch(2, 3);
 
   // The display starts empty whatever the buffer holds; the next key shows it.
   calc_display = new QLineEdit(page);
@@ -404,7 +415,6 @@ void Mirvola::build_calculator() {
   calc_display->setMaximumWidth(kCalculatorMaximumWidth);
   // The buffer has no length limit, so neither has what shows it.
   calc_display->setMaxLength(std::numeric_limits<int>::max());
-  place(grid, calc_display, 0, 0, 1, {25, 10, 25, 10});
   calc_display->setReadOnly(true);
   // What the buffer kept across a rebuild is shown at once, not only after the next key.
   calc_display->setText(mirvola::display_text(current));
@@ -420,7 +430,14 @@ void Mirvola::build_calculator() {
   cue_colours.setColor(QPalette::WindowText, QColor(0xff, 0xb0, 0x60));
   calc_cue->setPalette(cue_colours);
   calc_cue->hide();
-  place(grid, calc_cue, 1, 0, 1, {25, 0, 25, 8});
+  calc_cue->setContentsMargins(0, 4, 0, 0);
+  // The line goes right under the display, in its cell: hidden, it takes no room.
+  auto *display_column = new QVBoxLayout;
+  display_column->setContentsMargins(0, 0, 0, 0);
+  display_column->setSpacing(0);
+  display_column->addWidget(calc_display);
+  display_column->addWidget(calc_cue);
+  place(grid, display_column, 0, 0, 1, {25, 10, 25, 10});
 
   // Read-only rather than disabled, so the history still scrolls under the
   // wheel and its text keeps its normal colour.
@@ -432,7 +449,7 @@ void Mirvola::build_calculator() {
   history_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   history_text->setMaximumWidth(kCalculatorMaximumWidth);
   history_text->setFont(font_main);
-  place(grid, history_text, 2, 0, 1, {25, 0, 25, 10});
+  place(grid, history_text, 1, 0, 1, {25, 0, 25, 10});
   // One line per calculation and no empty line after the newest, so that the
   // caret, Ctrl+End and the view's last line all stand on a calculation.
   history_text->setPlainText(history_lines.join(u'\n'));
@@ -448,7 +465,7 @@ void Mirvola::build_calculator() {
   keypad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   keypad->setMaximumSize(kCalculatorMaximumWidth + 2 * kKeyMargin,
                          kKeypadRows * (kKeyMaximumHeight + 2 * kKeyMargin));
-  place(grid, keypad, 3, 0, 1, {25 - kKeyMargin, 0, 25 - kKeyMargin, 14});
+  place(grid, keypad, 2, 0, 1, {25 - kKeyMargin, 0, 25 - kKeyMargin, 14});
 
   auto *keys = mirvola::tight(new QGridLayout(keypad));
   for (int row = 0; row < kKeypadRows; ++row) {
