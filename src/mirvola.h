@@ -96,6 +96,9 @@ class Mirvola : public QMainWindow {
   QString current_lang;
   QString current;
   QStringList history_lines;
+  // A typed character the calculator refused from the expression in `current`;
+  // "=" computes nothing until "C" or "←" (calculator_session.h).
+  QString calc_left_out;
 
   // Screen frame, replaced at every rebuild.
   QLabel *header = nullptr;
@@ -108,6 +111,7 @@ class Mirvola : public QMainWindow {
   // Calculator.
   QLineEdit *calc_display = nullptr;
   QPlainTextEdit *history_text = nullptr;
+  QLabel *calc_cue = nullptr;  // why the last key or text was not taken
 
   // Currency.
   QStringList curr_list;

@@ -7,17 +7,21 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
+#include "calculator/calculator_cues.h"
 #include "calculator/calculator_keys.h"
 #include "calculator/calculator_session.h"
 #include "calculator/key_captions.h"
@@ -110,6 +114,18 @@ void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_s
     cell->addWidget(widget);
   }
   grid->addLayout(cell, row, column, 1, column_span);
+}
+
+// The same for a column of widgets `column`, as wide as its widest widget may be.
+void place(QGridLayout *grid, QLayout *column, int row, int column_index, int column_span,
+           const QMargins &outer) {
+  auto *cell = new QHBoxLayout;
+  cell->setContentsMargins(outer);
+  cell->setSpacing(0);
+  cell->addStretch(1);
+  cell->addLayout(column, 1000);
+  cell->addStretch(1);
+  grid->addLayout(cell, row, column_index, 1, column_span);
 }
 
 // A key of the keypad: a rounded fill in its class's colours, its caption in
@@ -224,9 +240,50 @@ bool is_navigation(int key) {
          key == Qt::Key_Home || key == Qt::Key_End;
 }
 
+// The cue under the display for a key or a text the calculator did not take,
+// heard by screen readers too; none hides it.
+void show_cue(Mirvola &window, const std::optional<mirvola::Cue> &cue) {
+  QLabel *line = window.calc_cue;
+  if (!cue) {
+    line->hide();
+    return;
+  }
+  const QString said = mirvola::cue_text(window.current_lang, *cue);
+  line->setText(said);
+  line->show();
+  mirvola::announce(window.calc_display, said);
+}
+
+// The history box keeps its newest line in view as the window changes size,
+// while its caret is on that line (after every calculation and rebuild).
+class HistoryBox : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+  // The caret to the start of the newest line, and that line to the bottom of the view.
+  void show_newest() {
+    setTextCursor(QTextCursor(document()->lastBlock()));
+    scroll_to_end();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override {
+    QPlainTextEdit::resizeEvent(event);
+    if (textCursor().block() == document()->lastBlock()) scroll_to_end();
+  }
+
+ private:
+  void scroll_to_end() {
+    QScrollBar *scroll = verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+  }
+};
+
 // Typed keys anywhere in the calculator tab (keypad, display, history) press
-// the calculator's keys; inside the keypad the arrows move between keys. The
-// keypad is one Tab stop: only the key that last had focus is in the Tab chain.
+// the calculator's keys, and a character it has no key for is refused with the
+// cue; inside the keypad the arrows move between keys and Space presses the
+// focused one. The keypad is one Tab stop: only the key that last had focus is
+// in the Tab chain. Ctrl+V and the display's menu paste through the same keys.
 class CalculatorKeyboard : public QObject {
  public:
   CalculatorKeyboard(Mirvola *window, QList<QPushButton *> keys, QObject *parent)
@@ -238,34 +295,91 @@ class CalculatorKeyboard : public QObject {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::ContextMenu && watched == window_->calc_display) {
+      open_display_menu(static_cast<QContextMenuEvent *>(event)->globalPos());
+      return true;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->matches(QKeySequence::Copy)) return copy(watched);
+    if (key->matches(QKeySequence::Paste)) {
+      paste();
+      return true;
+    }
     const qsizetype on_key = keys_.indexOf(qobject_cast<QPushButton *>(watched));
     if (on_key >= 0 && is_navigation(key->key())) {
       move_focus(on_key, *keypad_move(kKeys[on_key], key->key(), key->modifiers()));
       return true;
     }
-    const std::optional<QString> pressed =
-        mirvola::calculator_key(key->key(), key->modifiers(), key->text());
+    if (on_key >= 0 && key->key() == Qt::Key_Space) return false;
+    const std::optional<mirvola::TypedKeys> pressed =
+        mirvola::keys_for_key_press(key->key(), key->modifiers(), key->text());
     if (!pressed) return false;
-    window_->calc_button(*pressed);
+    type(*pressed);
     return true;
   }
 
  private:
+  void press(const mirvola::TypedKeys &keys) {
+    if (keys.cue) {
+      show_cue(*window_, keys.cue);
+    } else {
+      window_->calc_button(keys.captions);
+    }
+  }
+
+  void type(const mirvola::TypedKeys &keys) {
+    // A refused character typed in the middle of an expression leaves a gap:
+    // the rest of it must not be computed as if it were whole.
+    if (keys.cue && mirvola::leaves_a_gap(*keys.cue) && window_->calc_left_out.isEmpty()) {
+      window_->calc_left_out = keys.cue->character;
+    }
+    press(keys);
+  }
+
+  // A refused paste leaves the buffer as it was, so it leaves no gap.
+  void paste() {
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    press(mirvola::keys_for_paste(clipboard));
+  }
+
   // Ctrl+C copies what is selected in the history, else the display's
   // selection, else the whole expression.
   bool copy(QObject *watched) {
     if (watched == window_->history_text && window_->history_text->textCursor().hasSelection()) {
       return false;
     }
+    copy_display();
+    return true;
+  }
+
+  void copy_display() {
     // The whole expression, also where the display shows only its end.
     QLineEdit *display = window_->calc_display;
     QGuiApplication::clipboard()->setText(display->hasSelectedText()
                                               ? display->selectedText()
                                               : mirvola::keypad_text(window_->current));
-    return true;
+  }
+
+  // A read-only field's menu in Qt's own words, so in the interface language,
+  // with Paste beside Copy; Copy takes the whole expression where nothing is
+  // selected.
+  void open_display_menu(const QPoint &at) {
+    QLineEdit *display = window_->calc_display;
+    auto *menu = new QMenu(display);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [menu](const char *name, const char *text, QKeySequence::StandardKey keys,
+                            auto act) {
+      QAction *action = menu->addAction(QLineEdit::tr(text) + u'\t' +
+                                        QKeySequence(keys).toString(QKeySequence::NativeText));
+      action->setObjectName(QLatin1String(name));
+      connect(action, &QAction::triggered, menu, act);
+    };
+    add("edit-copy", "&Copy", QKeySequence::Copy, [this] { copy_display(); });
+    add("edit-paste", "&Paste", QKeySequence::Paste, [this] { paste(); });
+    menu->addSeparator();
+    add("select-all", "Select All", QKeySequence::SelectAll, [display] { display->selectAll(); });
+    menu->popup(at);
   }
 
   void move_focus(qsizetype from, const KeyEntry &to) {
@@ -301,14 +415,34 @@ void Mirvola::build_calculator() {
   calc_display->setMaximumWidth(kCalculatorMaximumWidth);
   // The buffer has no length limit, so neither has what shows it.
   calc_display->setMaxLength(std::numeric_limits<int>::max());
-  place(grid, calc_display, 0, 0, 1, {25, 10, 25, 10});
   calc_display->setReadOnly(true);
   // What the buffer kept across a rebuild is shown at once, not only after the next key.
   calc_display->setText(mirvola::display_text(current));
 
+  // Says why the last key or text was not taken; hidden until one is not.
+  calc_cue = new QLabel(page);
+  calc_cue->setObjectName(QStringLiteral("calc_cue"));
+  calc_cue->setFont(font_label);
+  calc_cue->setWordWrap(true);
+  calc_cue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  calc_cue->setMaximumWidth(kCalculatorMaximumWidth);
+  QPalette cue_colours = calc_cue->palette();
+  cue_colours.setColor(QPalette::WindowText, QColor(0xff, 0xb0, 0x60));
+  calc_cue->setPalette(cue_colours);
+  calc_cue->hide();
+  calc_cue->setContentsMargins(0, 4, 0, 0);
+  // The line goes right under the display, in its cell: hidden, it takes no room.
+  auto *display_column = new QVBoxLayout;
+  display_column->setContentsMargins(0, 0, 0, 0);
+  display_column->setSpacing(0);
+  display_column->addWidget(calc_display);
+  display_column->addWidget(calc_cue);
+  place(grid, display_column, 0, 0, 1, {25, 10, 25, 10});
+
   // Read-only rather than disabled, so the history still scrolls under the
   // wheel and its text keeps its normal colour.
-  history_text = new QPlainTextEdit(page);
+  auto *history = new HistoryBox(page);
+  history_text = history;
   history_text->setObjectName(QStringLiteral("history_text"));
   history_text->setMinimumHeight(kHistoryMinimumHeight);
   // Its height comes from the row's share of the spare room, not from its hint.
@@ -316,12 +450,13 @@ void Mirvola::build_calculator() {
   history_text->setMaximumWidth(kCalculatorMaximumWidth);
   history_text->setFont(font_main);
   place(grid, history_text, 1, 0, 1, {25, 0, 25, 10});
-  QString history;
-  for (const QString &line : history_lines) history += line + u'\n';
-  history_text->setPlainText(history);  // leaves the view at its first lines
+  // One line per calculation and no empty line after the newest, so that the
+  // caret, Ctrl+End and the view's last line all stand on a calculation.
+  history_text->setPlainText(history_lines.join(u'\n'));
   history_text->setReadOnly(true);
   // A caret and keyboard selection, so a screen reader can walk it line by line.
   history_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  history->show_newest();
 
   auto *keypad = new QFrame(page);
   keypad->setObjectName(QStringLiteral("calc_keypad"));
@@ -364,19 +499,35 @@ void Mirvola::build_calculator() {
   new CalculatorKeyboard(this, buttons, page);
 }
 
+// `value` is one key's caption or, for a typed or pasted text, a run of them.
 void Mirvola::calc_button(const QString &value) {
   const mirvola::KeyEffect effect =
-      mirvola::press_key(current, value, text(QStringLiteral("error")));
+      mirvola::press_keys(current, value, text(QStringLiteral("error")), calc_left_out);
   current = effect.buffer;
-  if (effect.history_line) {
-    history_lines.append(*effect.history_line);
+  calc_left_out = effect.left_out;
+  if (!effect.history_lines.isEmpty()) {
+    QString added;
+    for (const QString &line : effect.history_lines) {
+      if (!history_lines.isEmpty()) added += u'\n';
+      added += line;
+      history_lines.append(line);
+    }
     QTextCursor end(history_text->document());
     end.movePosition(QTextCursor::End);
-    end.insertText(*effect.history_line + u'\n');
-    QScrollBar *scroll = history_text->verticalScrollBar();
-    scroll->setValue(scroll->maximum());
+    end.insertText(added);
+    // Always the box built by build_calculator.
+    static_cast<HistoryBox *>(history_text)->show_newest();
   }
-  calc_display->setText(effect.shown);
-  // Only a result is spoken; typed keys speak their own names.
-  if (value == QChar(kEquals)) mirvola::announce(calc_display, effect.shown);
+  const mirvola::TextChange &change = effect.change;
+  mirvola::show_text_change(calc_display, effect.shown, change.position, change.removed,
+                            change.inserted);
+  show_cue(*this, effect.cue);
+  if (effect.cue) return;
+  // A result is spoken. In the display, typed keys are heard as its edits;
+  // keys pressed elsewhere (the keypad, the history) have its new text said.
+  if (value.contains(QChar(kEquals))) {
+    mirvola::announce(calc_display, effect.shown);
+  } else if (!calc_display->hasFocus()) {
+    mirvola::announce(calc_display, mirvola::spoken_display(current_lang, effect.shown));
+  }
 }

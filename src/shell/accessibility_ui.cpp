@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
+#include <utility>
 
 #include "mirvola.h"
 #include "shell/accessible_names.h"
@@ -188,6 +189,13 @@ Q_COREAPP_STARTUP_FUNCTION(install_own_interfaces)
 
 namespace {
 
+ToldEventWatcher told_event_watcher = nullptr;
+
+void tell(QAccessibleEvent &event) {
+  if (told_event_watcher) told_event_watcher(&event);
+  QAccessible::updateAccessibility(&event);
+}
+
 // A name set again to the same text would still tell screen readers it changed.
 void set_name(QWidget *widget, const QString &name) {
   if (widget->accessibleName() != name) widget->setAccessibleName(name);
@@ -260,9 +268,35 @@ void announce(QWidget *output, const QString &spoken) {
   // Screen readers keep a name they were told once; without this they would
   // speak the first result again for every later one.
   QAccessibleEvent renamed(announcer, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&renamed);
+  tell(renamed);
   QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
+  tell(shown);
+}
+
+ToldEventWatcher watch_told_events(ToldEventWatcher watcher) {
+  return std::exchange(told_event_watcher, watcher);
+}
+
+void show_text_change(QLineEdit *field, const QString &text, qsizetype position,
+                      const QString &removed, const QString &inserted) {
+  {
+    QuietBuild quiet;
+    field->setText(text);
+  }
+  const int at = int(position);
+  if (removed.isEmpty() && inserted.isEmpty()) return;
+  if (removed.isEmpty()) {
+    QAccessibleTextInsertEvent insertion(field, at, inserted);
+    tell(insertion);
+  } else if (inserted.isEmpty()) {
+    QAccessibleTextRemoveEvent removal(field, at, removed);
+    tell(removal);
+  } else {
+    QAccessibleTextUpdateEvent replacement(field, at, removed, inserted);
+    tell(replacement);
+  }
+  QAccessibleTextCursorEvent caret(field, field->cursorPosition());
+  tell(caret);
 }
 
 }  // namespace mirvola

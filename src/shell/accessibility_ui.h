@@ -6,6 +6,7 @@
 
 class Mirvola;
 class QAccessibleEvent;
+class QLineEdit;
 class QString;
 
 namespace mirvola {
@@ -30,6 +31,7 @@ void name_controls(Mirvola &window);
 // from the window: none of its widgets can be reached yet, and the hundreds of
 // events their set-up makes would flood a screen reader for seconds after a
 // language switch. Once the screen is in the window, it is reached as a whole.
+// Also for a change that is then told in events of its own.
 class QuietBuild {
  public:
   QuietBuild();
@@ -51,5 +53,20 @@ void screen_replaced(QWidget *old_screen, QWidget *new_screen);
 // notification that shows is what screen readers speak unasked, so the window
 // keeps one such object without pixels and shows it anew with each text.
 void announce(QWidget *output, const QString &spoken);
+
+// What the window tells screen readers of its own accord (the display's
+// edits, announcements) also goes to `watcher` while one is set; returns the
+// one before. For tests: Qt hands events on only while a screen reader
+// listens, which never happens on the offscreen platform.
+using ToldEventWatcher = void (*)(QAccessibleEvent *);
+ToldEventWatcher watch_told_events(ToldEventWatcher watcher);
+
+// Sets `field`'s text to `text` and tells screen readers of it as the edit it
+// is: `removed` at `position` gave way to `inserted` (both empty: nothing).
+// Qt tells every new text as the whole old text removed and the new one
+// inserted, and screen readers speak what was removed: Backspace would say the
+// old value rather than the character it took.
+void show_text_change(QLineEdit *field, const QString &text, qsizetype position,
+                      const QString &removed, const QString &inserted);
 
 }  // namespace mirvola

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -320,6 +321,9 @@ void load_qt_texts(QWidget *window, const QString &language) {
 
 void Mirvola::rebuild_ui() {
   load_qt_texts(this, current_lang);
+  // Screen readers take the language of what they speak from the program's
+  // locale: without this every language would be read with an English voice.
+  QLocale::setDefault(QLocale(current_lang));
   // At start-up only the tab in view is built before the window shows; the
   // others follow right after its first frame, before any input is taken.
   // A language switch rebuilds everything at once.
@@ -423,6 +427,9 @@ void Mirvola::rebuild_ui() {
   }
   setCentralWidget(screen);
   screen->show();  // now, not from the event loop after the silence has ended
+  // A new window takes typed keys in the calculator at once. (After a switch,
+  // change_language gives focus back to the language box.)
+  if (first_build) calc_display->setFocus(Qt::OtherFocusReason);
   quiet.reset();
   mirvola::screen_replaced(old_screen, screen);
 

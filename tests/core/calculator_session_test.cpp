@@ -23,9 +23,9 @@ struct Session {
   // Presses one key per character of `keys`; every caption is one character.
   Session &press(const QString &keys) {
     for (QChar caption : keys) {
-      const KeyEffect effect = press_key(buffer, QString(caption), u"Error"_s);
+      const KeyEffect effect = press_keys(buffer, QString(caption), u"Error"_s);
       buffer = effect.buffer;
-      if (effect.history_line) history << *effect.history_line;
+      history << effect.history_lines;
       shown = effect.shown;
     }
     return *this;
@@ -41,7 +41,7 @@ TEST(CalculatorSession, EqualsOnAnIncompleteTextShowsTheErrorAndWritesNoHistory)
     EXPECT_TRUE(session.history.isEmpty());
   }
   // The error text is the caller's, in whatever language it gives.
-  const KeyEffect german = press_key(u"5+"_s, u"="_s, u"Fehler"_s);
+  const KeyEffect german = press_keys(u"5+"_s, u"="_s, u"Fehler"_s);
   EXPECT_EQ(german.buffer, u"Fehler"_s);
   EXPECT_EQ(german.shown, u"Fehler"_s);
 }
@@ -138,8 +138,8 @@ TEST(CalculatorSession, BackspaceRemovesTheLastCharacter) {
   EXPECT_EQ(session.history.last(), u"1e+1 = 10.0"_s);
 
   // A character beyond the 16-bit range goes as a whole.
-  EXPECT_EQ(press_key(u"5\U0001D7D8"_s, u"←"_s, u"Error"_s).buffer, u"5"_s);
-  EXPECT_EQ(press_key(u"错误"_s, u"←"_s, u"Error"_s).buffer, u"错"_s);
+  EXPECT_EQ(press_keys(u"5\U0001D7D8"_s, u"←"_s, u"Error"_s).buffer, u"5"_s);
+  EXPECT_EQ(press_keys(u"错误"_s, u"←"_s, u"Error"_s).buffer, u"错"_s);
 }
 
 TEST(CalculatorSession, TheDisplayShowsStarAndSlashAsTheKeypadSigns) {
@@ -185,6 +185,109 @@ TEST(CalculatorSession, ALongBufferShowsItsEndAfterAnEllipsis) {
   ASSERT_EQ(session.history.size(), 1);
   EXPECT_TRUE(
       session.history[0].startsWith(QString(kDisplayedCharacters + 500, u'1') + u"+1 = "_s));
+}
+
+// A screen reader is told each key's change of the display as the edit it is:
+// typing inserts, "←" and "C" remove, "=" and "%" replace the whole text.
+TEST(CalculatorSession, TheDisplaysChangeIsToldAsTheEditItIs) {
+  struct Case {
+    const char16_t *buffer;
+    const char16_t *keys;
+    TextChange change;
+  };
+  const Case cases[] = {
+      {u"", u"1", {0, u""_s, u"1"_s}},
+      {u"12", u"×", {2, u""_s, u"×"_s}},
+      {u"12*", u"3", {3, u""_s, u"3"_s}},  // the display's own signs
+      {u"123", u"←", {2, u"3"_s, u""_s}},
+      {u"5𝟘", u"←", {1, u"𝟘"_s, u""_s}},
+      {u"12×3", u"C", {0, u"12×3"_s, u""_s}},
+      {u"12×3", u"=", {0, u"12×3"_s, u"36"_s}},
+      {u"12", u"%", {0, u"12"_s, u"0.12"_s}},  // a replacement, though "12" is still there
+      {u"5+", u"=", {0, u"5+"_s, u"Error"_s}},
+      {u"5", u"=", {}},  // "5 = 5": the display keeps its text
+      {u"", u"←", {}},
+      {u"", u"C", {}},
+      {u"5+5", u"%", {}},
+      {u"", u"12×3", {0, u""_s, u"12×3"_s}},  // a paste, as one insertion
+      {u"2", u"×3=", {0, u"2"_s, u"6"_s}},
+  };
+  for (const Case &c : cases) {
+    const KeyEffect effect =
+        press_keys(QString::fromUtf16(c.buffer), QString::fromUtf16(c.keys), u"Error"_s);
+    EXPECT_EQ(effect.change, c.change)
+        << QString::fromUtf16(c.buffer).toStdString() << " then "
+        << QString::fromUtf16(c.keys).toStdString() << ": at " << effect.change.position
+        << " removed " << effect.change.removed.toStdString() << " inserted "
+        << effect.change.inserted.toStdString();
+  }
+
+  // Past the display's length its start moves too: the whole text is replaced.
+  const QString longer(kDisplayedCharacters + 10, u'1');
+  const KeyEffect effect = press_keys(longer, u"2", u"Error"_s);
+  EXPECT_EQ(effect.change, (TextChange{0, display_text(longer), effect.shown}));
+}
+
+// "%" that finds no number changes nothing and says why.
+TEST(CalculatorSession, PercentOnWhatIsNoNumberGivesTheCue) {
+  for (const QString &buffer : {u""_s, u"200×15"_s, u"-"_s, u"Error"_s}) {
+    const KeyEffect effect = press_keys(buffer, u"%", u"Error"_s);
+    EXPECT_EQ(effect.buffer, buffer);
+    EXPECT_EQ(effect.cue, (Cue{Refusal::PercentNeedsANumber, {}})) << buffer.toStdString();
+  }
+  for (const QString &buffer : {u"15"_s, u"inf"_s}) {
+    EXPECT_EQ(press_keys(buffer, u"%", u"Error"_s).cue, std::nullopt) << buffer.toStdString();
+  }
+  EXPECT_EQ(press_keys(u"5"_s, u"+1=", u"Error"_s).cue, std::nullopt);
+}
+
+// A run of keys (a paste) leaves what pressing them one by one leaves, in
+// time that grows with its length alone.
+TEST(CalculatorSession, ARunOfKeysActsAsTheKeysOneByOne) {
+  for (const QString &keys : {u"12×3=+4=%"_s, u"5+5%←←9=C1÷3="_s, u"2××10=÷÷3=.5="_s}) {
+    Session one_by_one;
+    one_by_one.press(keys);
+    const KeyEffect run = press_keys({}, keys, u"Error"_s);
+    EXPECT_EQ(run.buffer, one_by_one.buffer) << keys.toStdString();
+    EXPECT_EQ(run.history_lines, one_by_one.history);
+    EXPECT_EQ(run.shown, one_by_one.shown);
+  }
+  const QString sum = u"1+"_s.repeated(kMaxPastedCharacters / 2) + u"0="_s;
+  const KeyEffect long_run = press_keys({}, sum, u"Error"_s);
+  EXPECT_EQ(long_run.shown, QString::number(kMaxPastedCharacters / 2));
+}
+
+// A typed character that was refused leaves a gap: "=" does not compute what
+// is left ("(2+3)*4" typed leaves "2+3×4", which is not 20) until "←" or "C".
+TEST(CalculatorSession, AGapLeftByARefusedCharacterHoldsEqualsBack) {
+  struct Case {
+    const char16_t *buffer;
+    const char16_t *keys;
+    const char16_t *shown;
+    const char16_t *left_out;  // after the keys
+    std::optional<Cue> cue;
+  };
+  const Cue gap{Refusal::LeftOut, u"("_s};
+  const Case cases[] = {
+      {u"2+3×4", u"=", u"2+3×4", u"(", gap},
+      {u"2+3×4", u"==", u"2+3×4", u"(", gap},
+      {u"2+3×4", u"5", u"2+3×45", u"(", std::nullopt},
+      {u"2+3×4", u"←4=", u"14", u"", std::nullopt},
+      {u"2+3×4", u"C7=", u"7", u"", std::nullopt},
+      {u"5", u"%=", u"0.05", u"", std::nullopt},  // a result has no gap
+      {u"5+5", u"%", u"5+5", u"(", Cue{Refusal::PercentNeedsANumber, {}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.keys).toStdString());
+    const KeyEffect effect =
+        press_keys(QString::fromUtf16(c.buffer), QString::fromUtf16(c.keys), u"Error"_s, u"("_s);
+    EXPECT_EQ(effect.shown, QString::fromUtf16(c.shown));
+    EXPECT_EQ(effect.left_out, QString::fromUtf16(c.left_out));
+    EXPECT_EQ(effect.cue, c.cue);
+    if (effect.cue == gap) {
+      EXPECT_TRUE(effect.history_lines.isEmpty());
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -152,6 +153,23 @@ TEST(Accessibility, FocusReturnsToTheLanguageBoxAfterASwitch) {
       return QApplication::focusWidget() == window.lang_switcher;
     })) << name.toStdString();
     EXPECT_EQ(window.focusWidget(), window.lang_switcher);
+  }
+}
+
+// Screen readers take the language of what they speak from the program's
+// locale, which follows the interface language at every switch.
+TEST(Accessibility, TheDefaultLocaleFollowsTheInterfaceLanguage) {
+  Mirvola window(offline());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(QLocale().language(), QLocale::English);
+  const std::pair<QString, QLocale::Language> switches[] = {
+      {"Русский", QLocale::Russian},      {"中文", QLocale::Chinese},
+      {"Deutsch", QLocale::German},       {"Français", QLocale::French},
+      {"Українська", QLocale::Ukrainian}, {"English", QLocale::English}};
+  for (const auto &[name, language] : switches) {
+    choose_language(window, name);
+    EXPECT_EQ(QLocale().language(), language) << name.toStdString();
   }
 }
 

@@ -7,14 +7,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <cstdlib>
 #include <memory>
 
+#include "calculator/calculator_cues.h"
 #include "calculator/calculator_session.h"
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
@@ -67,6 +72,12 @@ class Calculator : public testing::Test {
     QApplication::processEvents();
   }
 
+  // Makes the window the active one, so focus and typed keys reach its widgets.
+  void activate() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
   QString display() const { return window->calc_display->text(); }
   QString history_box() const { return window->history_text->toPlainText(); }
 
@@ -85,11 +96,11 @@ TEST_F(Calculator, EveryKeyIsWiredToItsEffect) {
   EXPECT_EQ(display(), u"981.45"_s);
   EXPECT_EQ(window->current, u"981.45"_s);
   EXPECT_EQ(window->history_lines, QStringList{u"789÷4×5-6+1.2 = 981.45"_s});
-  EXPECT_EQ(history_box(), u"789÷4×5-6+1.2 = 981.45\n"_s);
+  EXPECT_EQ(history_box(), u"789÷4×5-6+1.2 = 981.45"_s);
   press(u"←%"_s);
   EXPECT_EQ(display(), u"9.814"_s);
   press(u"×3="_s);
-  EXPECT_EQ(history_box(), u"789÷4×5-6+1.2 = 981.45\n9.814×3 = 29.442\n"_s);
+  EXPECT_EQ(history_box(), u"789÷4×5-6+1.2 = 981.45\n9.814×3 = 29.442"_s);
   press(u"0C"_s);
   EXPECT_EQ(display(), u""_s);
   press(u"+="_s);
@@ -178,6 +189,7 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
       {"display", reinterpret_cast<QWidget * Mirvola::*>(&Mirvola::calc_display)},
       {"history", reinterpret_cast<QWidget * Mirvola::*>(&Mirvola::history_text)},
   };
+  activate();
   for (const Case &c : cases) {
     for (int where = 0; where < 3; ++where) {
       SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + " in " +
@@ -185,20 +197,27 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
       window->current.clear();
       window->calc_display->clear();
       QWidget *target = where < 2 ? window.get()->*kTargets[where].second : key(u'C');
+      target->setFocus();
       const QStringList history_before = window->history_lines;
-      const QString box_before = history_box();
 
-      // The core session, key by key, from the same start.
+      // The core session, key by key, from the same start. In the display
+      // typed keys are heard as its edits; elsewhere its new text is said.
       QString buffer;
       QStringList lines = history_before;
       QString shown;
       QString spoken = u"(nothing)"_s;
       for (QChar caption : QString::fromUtf16(c.clicked)) {
-        const mirvola::KeyEffect effect = mirvola::press_key(buffer, caption, u"Error"_s);
+        const mirvola::KeyEffect effect = mirvola::press_keys(buffer, QString(caption), u"Error"_s);
         buffer = effect.buffer;
-        if (effect.history_line) lines << *effect.history_line;
+        lines << effect.history_lines;
         shown = effect.shown;
-        if (caption == u'=') spoken = effect.shown;
+        if (caption == u'=') {
+          spoken = effect.shown;
+        } else if (effect.cue) {
+          spoken = mirvola::cue_text(u"en"_s, *effect.cue);
+        } else if (where != 0) {
+          spoken = mirvola::spoken_display(u"en"_s, effect.shown);
+        }
       }
 
       mirvola::announce(window->calc_display, u"(nothing)"_s);
@@ -206,9 +225,7 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
       EXPECT_EQ(window->current, buffer);
       EXPECT_EQ(display(), shown);
       EXPECT_EQ(window->history_lines, lines);
-      QString added;
-      for (qsizetype i = history_before.size(); i < lines.size(); ++i) added += lines[i] + u'\n';
-      EXPECT_EQ(history_box(), box_before + added);
+      EXPECT_EQ(history_box(), lines.join(u'\n'));
       EXPECT_EQ(last_announcement(*window), spoken);
     }
   }
@@ -304,7 +321,7 @@ TEST_F(Calculator, TheHistoryIsReadAndCopiedByKeyboard) {
   EXPECT_EQ(history->textCursor().selectedText(), u"1÷4 = 0.25"_s);
   QTest::keyClick(history, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1÷4 = 0.25"_s);
-  EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25\n5-1 = 4\n"_s) << "read-only still";
+  EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25\n5-1 = 4"_s) << "read-only still";
 
   // Without a selection in the history, Ctrl+C copies the display.
   QTest::keyClick(history, Qt::Key_Right);
@@ -324,7 +341,7 @@ TEST_F(Calculator, BufferAndHistorySurviveLanguageSwitches) {
   switch_language(u"Українська"_s);
   EXPECT_EQ(display(), u"12×3"_s) << "the rebuilt display shows the kept buffer";
   EXPECT_EQ(window->current, u"12×3"_s);
-  EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25\n"_s);
+  EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25"_s);
   press(u"4"_s);
   EXPECT_EQ(display(), u"12×34"_s);
 
@@ -337,7 +354,7 @@ TEST_F(Calculator, BufferAndHistorySurviveLanguageSwitches) {
     switch_language(i % 2 ? u"English"_s : u"中文"_s);
   }
   EXPECT_EQ(window->history_lines, history + QStringList{u"12×34 = 408"_s});
-  EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25\n12×34 = 408\n"_s);
+  EXPECT_EQ(history_box(), u"2×3 = 6\n1÷4 = 0.25\n12×34 = 408"_s);
 }
 
 TEST_F(Calculator, AnErrorTextKeepsTheLanguageItWasWrittenIn) {
@@ -362,21 +379,45 @@ TEST_F(Calculator, AnErrorTextKeepsTheLanguageItWasWrittenIn) {
   }
 }
 
-TEST_F(Calculator, OnlyEqualsScrollsTheHistoryToItsEnd) {
-  for (int i = 0; i < 20; ++i) press(u"C1+1="_s);
-  QScrollBar *scroll = window->history_text->verticalScrollBar();
-  ASSERT_GT(scroll->maximum(), 0);
-  EXPECT_EQ(scroll->value(), scroll->maximum());
+// The history's caret stands on its newest line, and the view shows that
+// line last, after every calculation and after a rebuild, at every size.
+TEST_F(Calculator, TheHistoryFollowsItsNewestLine) {
+  activate();
+  QPlainTextEdit *history = window->history_text;
+  auto newest_line_in_view = [&] {
+    const QRect line = history->cursorRect();
+    return history->textCursor().block() == history->document()->lastBlock() &&
+           history->textCursor().positionInBlock() == 0 &&
+           !history->document()->lastBlock().text().isEmpty() && line.top() >= 0 &&
+           line.bottom() <= history->viewport()->height();
+  };
+  for (const QSize size : {QSize(1000, 750), QSize(700, 500), QSize(400, 300)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    window->resize(size);
+    wait_for_size(size);
+    window->calc_display->setFocus();
+    for (int i = 0; i < 12; ++i)
+      type(window->calc_display,
+           u"\x1b"
+           "1+1\r"_s);
+    history = window->history_text;
+    EXPECT_TRUE(newest_line_in_view());
+    EXPECT_EQ(history->document()->lastBlock().text(), window->history_lines.last());
+    // Down and Ctrl+End stay on the newest line: there is no empty one after it.
+    history->setFocus();
+    QTest::keyClick(history, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(history->textCursor().block().text(), window->history_lines.last());
+    // The tab scrolls where the window is small: the newest line is in its view.
+    auto *tab = window->findChild<QScrollArea *>(u"calculator_scroll"_s);
+    const QRect line(history->viewport()->mapTo(tab->viewport(), history->cursorRect().topLeft()),
+                     history->cursorRect().size());
+    EXPECT_TRUE(tab->viewport()->rect().contains(line)) << "the newest line is out of view";
 
-  switch_language(u"English"_s);
-  scroll = window->history_text->verticalScrollBar();
-  QApplication::processEvents();
-  ASSERT_GT(scroll->maximum(), 0);
-  EXPECT_EQ(scroll->value(), 0) << "a rebuilt history shows its first lines";
-  press(u"5"_s);
-  EXPECT_EQ(scroll->value(), 0);
-  press(u"="_s);
-  EXPECT_EQ(scroll->value(), scroll->maximum());
+    switch_language(u"English"_s);
+    history = window->history_text;
+    wait_for_size(size);
+    EXPECT_TRUE(newest_line_in_view()) << "after a rebuild";
+  }
 }
 
 TEST_F(Calculator, WidgetsCarryTheirSettings) {
@@ -502,6 +543,189 @@ TEST_F(Calculator, KeysHavePlainWordNamesForScreenReaders) {
         << caption.toStdString();
     EXPECT_EQ(button->text(), caption) << "the visible caption stays the symbol";
   }
+}
+
+// A new window takes typed keys in the calculator at once.
+TEST_F(Calculator, KeysTypedRightAfterStartAreCalculated) {
+  activate();
+  ASSERT_EQ(QApplication::focusWidget(), window->calc_display);
+  type(QApplication::focusWidget(), u"12*3\r"_s);
+  EXPECT_EQ(display(), u"36"_s);
+  EXPECT_EQ(window->history_lines, QStringList{u"12×3 = 36"_s});
+}
+
+// A typed character the calculator has no key for is refused with a cue that
+// is shown and spoken; what is left of the expression is not computed.
+TEST_F(Calculator, CharactersWithoutAKeyAreRefusedWithACue) {
+  activate();
+  struct Step {
+    const char16_t *typed;
+    const char16_t *shown;
+    const char16_t *cue;  // empty: none shows
+  };
+  const Step steps[] = {
+      {u"(", u"", u"“(” is not a calculator key"},
+      {u"2+3)", u"2+3", u"“)” is not a calculator key"},
+      {u"*4\r", u"2+3×4",
+       u"Not calculated: “(” is missing from the expression; correct it with ← or C"},
+      {u"\x1b", u"", u""},
+      {u"2^10\r", u"1024", u""},
+      {u"\x1b"
+       u"1e",
+       u"1", u"“e” is not a calculator key"},
+      {u"3+1\r", u"13+1",
+       u"Not calculated: “e” is missing from the expression; correct it with ← or C"},
+      {u"\b\b\b\b2 + 34\r", u"36", u""},  // a space leaves no gap
+      {u"\x1b"
+       u"200*15%",
+       u"200×15", u"“%” works on a single number only"},
+      {u"\r", u"3000", u""},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(QString::fromUtf16(step.typed).toStdString());
+    type(QApplication::focusWidget(), QString::fromUtf16(step.typed));
+    EXPECT_EQ(display(), QString::fromUtf16(step.shown));
+    const QString cue = QString::fromUtf16(step.cue);
+    EXPECT_EQ(window->calc_cue->isVisible(), !cue.isEmpty());
+    if (!cue.isEmpty()) {
+      EXPECT_EQ(window->calc_cue->text(), cue);
+      EXPECT_EQ(last_announcement(*window), cue);
+    }
+  }
+  EXPECT_EQ(window->history_lines,
+            (QStringList{u"2××10 = 1024"_s, u"2+34 = 36"_s, u"200×15 = 3000"_s}));
+
+  switch_language(u"Русский"_s);
+  window->calc_display->setFocus();
+  type(window->calc_display, u"("_s);
+  EXPECT_EQ(window->calc_cue->text(), u"У калькулятора нет клавиши «(»"_s);
+  EXPECT_EQ(last_announcement(*window), window->calc_cue->text());
+}
+
+// Ctrl+V and the display's menu put the clipboard's text through the keys:
+// all of it, or none of it with the cue.
+TEST_F(Calculator, PasteGoesThroughTheKeysWholeOrNotAtAll) {
+  activate();
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  QWidget *focused = QApplication::focusWidget();
+  clipboard->setText(u"12*3"_s);
+  QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(display(), u"12×3"_s);
+  EXPECT_FALSE(window->calc_cue->isVisible());
+
+  clipboard->setText(u"(1+2)*3"_s);
+  QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(display(), u"12×3"_s) << "nothing of it goes in";
+  EXPECT_EQ(window->calc_cue->text(), u"“(” is not a calculator key"_s);
+  type(focused, u"\r"_s);
+  EXPECT_EQ(display(), u"36"_s) << "a refused paste leaves no gap";
+
+  // A huge clipboard is refused by its length.
+  clipboard->setText(QString(10 << 20, u'7'));
+  QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(window->current, u"36"_s);
+  EXPECT_EQ(window->calc_cue->text(), u"Too long to paste: more than 100000 characters"_s);
+
+  // The display's menu: Copy takes the whole expression, Paste goes in.
+  auto menu_action = [&](const QString &name) -> QAction * {
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                           window->calc_display->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->calc_display, &open);
+    auto *menu = window->calc_display->findChild<QMenu *>();
+    return menu && menu->isVisible() ? menu->findChild<QAction *>(name) : nullptr;
+  };
+  auto close_menu = [&] {
+    window->calc_display->findChild<QMenu *>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  type(focused,
+       u"\x1b"
+       u"4/5"_s);
+  QAction *copy = menu_action(u"edit-copy"_s);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(copy->isEnabled()) << "nothing selected: the whole display";
+  copy->trigger();
+  close_menu();
+  EXPECT_EQ(clipboard->text(), u"4÷5"_s);
+  QAction *paste = menu_action(u"edit-paste"_s);
+  ASSERT_TRUE(paste);
+  EXPECT_EQ(paste->text().section(u'\t', 0, 0), u"&Paste"_s);
+  paste->trigger();
+  close_menu();
+  EXPECT_EQ(display(), u"4÷54÷5"_s);
+}
+
+// Screen readers are told the display's changes as edits: a typed key inserts
+// one character, Backspace removes one, "C" removes the text and "=" replaces
+// it. (Qt tells its own events only to a listening screen reader, which the
+// offscreen platform never has; the window's own events are watched here.)
+std::vector<std::pair<QAccessible::Event, QString>> display_events;
+
+void record_display_events(QAccessibleEvent *event) {
+  if (event->object() == nullptr || event->object()->objectName() != u"calc_display"_s) return;
+  switch (event->type()) {
+    case QAccessible::TextInserted:
+      display_events.emplace_back(event->type(),
+                                  static_cast<QAccessibleTextInsertEvent *>(event)->textInserted());
+      break;
+    case QAccessible::TextRemoved:
+      display_events.emplace_back(event->type(),
+                                  static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved());
+      break;
+    case QAccessible::TextUpdated: {
+      auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+      display_events.emplace_back(event->type(),
+                                  update->textRemoved() + u'>' + update->textInserted());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+TEST_F(Calculator, TheDisplayTellsItsChangesAsEdits) {
+  activate();
+  const mirvola::ToldEventWatcher previous = mirvola::watch_told_events(&record_display_events);
+  struct Step {
+    const char16_t *typed;
+    std::vector<std::pair<QAccessible::Event, QString>> told;
+  };
+  const Step steps[] = {
+      {u"123",
+       {{QAccessible::TextInserted, u"1"_s},
+        {QAccessible::TextInserted, u"2"_s},
+        {QAccessible::TextInserted, u"3"_s}}},
+      {u"\b", {{QAccessible::TextRemoved, u"3"_s}}},
+      {u"*3", {{QAccessible::TextInserted, u"×"_s}, {QAccessible::TextInserted, u"3"_s}}},
+      {u"\r", {{QAccessible::TextUpdated, u"12×3>36"_s}}},
+      {u"\x1b", {{QAccessible::TextRemoved, u"36"_s}}},
+      {u"(", {}},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(QString::fromUtf16(step.typed).toStdString());
+    display_events.clear();
+    type(window->calc_display, QString::fromUtf16(step.typed));
+    EXPECT_EQ(display_events, step.told);
+  }
+  mirvola::watch_told_events(previous);
+}
+
+// A key pressed on the keypad by keyboard has the display's new text said.
+TEST_F(Calculator, KeypadKeysPressedByKeyboardSayTheDisplay) {
+  activate();
+  key(u'C')->setFocus();
+  // "7", "8", then "←" above it.
+  for (const auto &[move, spoken] :
+       {std::pair{Qt::Key_Down, u"7"_s}, std::pair{Qt::Key_Right, u"78"_s},
+        std::pair{Qt::Key_Up, u"7"_s}}) {
+    QTest::keyClick(QApplication::focusWidget(), move);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(last_announcement(*window), spoken);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(display(), u""_s);
+  EXPECT_EQ(last_announcement(*window), u"empty"_s);
 }
 
 }  // namespace

@@ -721,6 +721,8 @@ class Monkey {
     const QString caption = key->text();
     log("calculator key " + printable_text(caption) + " on buffer " +
         printable_text(window_.current));
+    // A character refused while typing leaves a gap that holds "=" back.
+    const bool gap = !window_.calc_left_out.isEmpty();
     click(key, "calculator key " + printable_text(caption));
 
     const QString &before = before_.buffer;
@@ -735,6 +737,8 @@ class Monkey {
                         ? 2
                         : (n > 0 ? 1 : 0));
       EXPECT_EQ(after, expected);
+    } else if (caption == u"=" && gap) {
+      EXPECT_EQ(after, before) << "\"=\" computes nothing while a typed character is missing";
     } else if (caption == u"=") {
       ++seen_[history.size() > before_.history.size() ? "calculation" : "calculation error"];
       if (history.size() == before_.history.size() + 1) {
@@ -824,16 +828,24 @@ class Monkey {
   void check_typed_calculation(const QString &text) {
     touched_ = QStringLiteral("calculator");
     QString buffer;
+    QString gap;  // a refused character holds "=" back (the Delete before was "C")
     QStringList history = before_.history;
     for (const auto &[key, typed] : key_events(text)) {
-      const auto caption = mirvola::calculator_key(key, Qt::NoModifier, typed);
-      if (!caption) continue;
-      const mirvola::KeyEffect effect = mirvola::press_key(buffer, *caption, this->text("error"));
+      const auto keys = mirvola::keys_for_key_press(key, Qt::NoModifier, typed);
+      if (!keys) continue;
+      if (keys->cue) {
+        if (mirvola::leaves_a_gap(*keys->cue) && gap.isEmpty()) gap = keys->cue->character;
+        continue;
+      }
+      const mirvola::KeyEffect effect =
+          mirvola::press_keys(buffer, keys->captions, this->text("error"), gap);
       buffer = effect.buffer;
-      if (effect.history_line) history << *effect.history_line;
+      gap = effect.left_out;
+      history << effect.history_lines;
     }
     if (history.size() > before_.history.size()) ++seen_["typed calculation"];
     EXPECT_EQ(window_.current, buffer) << "typed " << printable_text(text);
+    EXPECT_EQ(window_.calc_left_out, gap);
     EXPECT_EQ(window_.history_lines, history);
     EXPECT_EQ(window_.calc_display->text(), shown_buffer(buffer));
   }
@@ -1088,9 +1100,7 @@ class Monkey {
                   !sides[0].contains(u' ') && !sides[1].contains(u' '))
           << "history line " << printable_text(history[i]);
     }
-    QString shown_history;
-    for (const QString &line : history) shown_history += line + u'\n';
-    EXPECT_EQ(window_.history_text->toPlainText(), shown_history);
+    EXPECT_EQ(window_.history_text->toPlainText(), history.join(u'\n'));
 
     if (rebuilt()) {
       ++seen_["new screen"];

@@ -1,0 +1,84 @@
+#include "calculator/calculator_cues.h"
+
+#include <array>
+
+#include "shell/interface_languages.h"
+
+namespace mirvola {
+
+namespace {
+
+// One row per interface language, in its order. %1 is the refused character
+// or the paste limit.
+struct CueTexts {
+  const char *code;
+  const char *not_a_key;
+  const char *percent_needs_a_number;
+  const char *too_long_to_paste;
+  const char *nothing_to_paste;
+  const char *left_out;
+  const char *empty_display;
+};
+
+constexpr std::array<CueTexts, kLanguageCount> kCueTexts{{
+    {"en", "“%1” is not a calculator key", "“%” works on a single number only",
+     "Too long to paste: more than %1 characters", "The clipboard holds no text",
+     "Not calculated: “%1” is missing from the expression; correct it with ← or C", "empty"},
+    {"ru", "У калькулятора нет клавиши «%1»", "Клавиша «%» действует только на одно число",
+     "Слишком длинный текст для вставки: больше %1 знаков", "В буфере обмена нет текста",
+     "Не вычислено: в выражении нет символа «%1»; исправьте его клавишей ← или C", "пусто"},
+    {"zh", "计算器没有“%1”键", "“%”键只作用于单个数字", "文本过长，无法粘贴：超过 %1 个字符",
+     "剪贴板中没有文本", "未计算：表达式缺少“%1”，请用 ← 或 C 修改", "空"},
+    {"de", "„%1“ ist keine Taste des Rechners", "„%“ wirkt nur auf eine einzelne Zahl",
+     "Zu lang zum Einfügen: mehr als %1 Zeichen", "Die Zwischenablage enthält keinen Text",
+     "Nicht berechnet: Im Ausdruck fehlt „%1“; mit ← oder C korrigieren", "leer"},
+    {"fr", "« %1 » n’est pas une touche de la calculatrice",
+     "« % » ne s’applique qu’à un nombre seul", "Trop long pour être collé : plus de %1 caractères",
+     "Le presse-papiers ne contient pas de texte",
+     "Non calculé : il manque « %1 » dans l’expression ; corrigez avec ← ou C", "vide"},
+    {"uk", "У калькулятора немає клавіші «%1»", "Клавіша «%» діє лише на одне число",
+     "Задовгий текст для вставлення: понад %1 знаків", "У буфері обміну немає тексту",
+     "Не обчислено: у виразі немає символу «%1»; виправте його клавішею ← або C", "порожньо"},
+}};
+static_assert(follows_interface_languages(kCueTexts));
+
+const CueTexts &texts_of(const QString &language) {
+  return kCueTexts[language_index(language).value_or(0)];
+}
+
+// The character as the cue shows it: itself, or its code point where it would
+// not show between quotes.
+QString shown_character(const QString &character) {
+  const char32_t code_point = character.isEmpty() ? 0 : character.toUcs4().value(0);
+  if (QChar::isPrint(code_point) && !QChar::isSpace(code_point)) return character;
+  return QStringLiteral("U+%1").arg(quint32(code_point), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+QString cue_text(const QString &language, const Cue &cue) {
+  const CueTexts &texts = texts_of(language);
+  switch (cue.reason) {
+    case Refusal::NotAKey:
+      return QString::fromUtf8(texts.not_a_key).arg(shown_character(cue.character));
+    case Refusal::PercentNeedsANumber:
+      return QString::fromUtf8(texts.percent_needs_a_number);
+    case Refusal::TooLongToPaste:
+      return QString::fromUtf8(texts.too_long_to_paste).arg(kMaxPastedCharacters);
+    case Refusal::NothingToPaste:
+      return QString::fromUtf8(texts.nothing_to_paste);
+    case Refusal::LeftOut:
+      return QString::fromUtf8(texts.left_out).arg(shown_character(cue.character));
+  }
+  return {};
+}
+
+bool leaves_a_gap(const Cue &cue) {
+  return cue.reason == Refusal::NotAKey && !cue.character.trimmed().isEmpty();
+}
+
+QString spoken_display(const QString &language, const QString &shown) {
+  return shown.isEmpty() ? QString::fromUtf8(texts_of(language).empty_display) : shown;
+}
+
+}  // namespace mirvola
