@@ -1,8 +1,9 @@
 #pragma once
 // The interface's languages, in the switcher's order. Every per-language table
 // (texts, unit labels, spoken names, short tab names, extra texts) is written
-// in this order and sized by kLanguageCount, and a core test checks each one
-// against this list, so a new language is added here first.
+// in this order and sized by kLanguageCount: the compiler checks each table's
+// rows against this list, and each table names the entries a row lacks for a
+// core test to print, so a new language is added here first.
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,25 @@ constexpr bool follows_interface_languages(const Rows &rows) {
       return false;
   }
   return true;
+}
+
+// The entries one row of a per-language table lacks, one line each in the
+// words a failing test prints ("fr has no tab name for translator"): `entries`
+// holds the row's texts by position, `keys` says what each position is for.
+// A position past the row's end, a null or an empty text is missing.
+template <class Entries>
+QStringList missing_entries(std::string_view code, const Entries &entries, const QStringList &keys,
+                            const char *what) {
+  QStringList gaps;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    const auto position = static_cast<std::size_t>(i);
+    if (position < std::size(entries) && entries[position] != nullptr && *entries[position] != '\0')
+      continue;
+    gaps << QStringLiteral("%1 has no %2 for %3")
+                .arg(QLatin1String(code.data(), static_cast<qsizetype>(code.size())),
+                     QLatin1String(what), keys[i]);
+  }
+  return gaps;
 }
 
 // Position of `code` in kInterfaceLanguages; std::nullopt for any other code.

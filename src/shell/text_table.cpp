@@ -16,8 +16,9 @@ struct LanguageTexts {
   const char *code;
   const char *language, *amount, *value, *from, *to, *convert, *result, *text, *translate,
       *translation_error, *conversion_error, *error;
-  QStringList tabs;  // in tab-key order
-  QStringList currency_fallback;
+  // A missing name is null, which text_table_gaps() names.
+  std::array<const char *, kTabCount> tabs;  // in tab-key order
+  std::array<const char *, 3> currency_fallback;
 };
 
 const std::vector<LanguageTexts> &all_languages() {
@@ -131,7 +132,10 @@ const std::vector<LanguageTexts> &all_languages() {
 LanguageEntry entry_of(const LanguageTexts &w) {
   auto s = [](const char *utf8) { return QString::fromUtf8(utf8); };
   TabNames tabs;
-  for (qsizetype i = 0; i < tab_keys().size(); ++i) tabs.emplace_back(tab_keys()[i], w.tabs[i]);
+  for (std::size_t i = 0; i < kTabCount; ++i)
+    tabs.emplace_back(tab_keys()[qsizetype(i)], s(w.tabs[i]));
+  QStringList currency_fallback;
+  for (const char *name : w.currency_fallback) currency_fallback << s(name);
   // The unit labels come from the unit records, which hold every language's.
   UnitLists units;
   for (const UnitConverter &converter : unit_converters()) {
@@ -153,7 +157,7 @@ LanguageEntry entry_of(const LanguageTexts &w) {
       {"translation_error", s(w.translation_error)},
       {"conversion_error", s(w.conversion_error)},
       {"error", s(w.error)},
-      {"currency_fallback", w.currency_fallback},
+      {"currency_fallback", std::move(currency_fallback)},
       {"units", std::move(units)},
   };
 }
@@ -171,8 +175,11 @@ const auto &find_value(const Pairs &pairs, const QString &key, const char *what)
 // Built on first use: other translation units may build a table during their
 // own static initialisation.
 const QStringList &tab_keys() {
-  static const QStringList keys{"calculator", "currency", "data_size",   "weight", "length",
-                                "volume",     "time",     "temperature", "speed",  "translator"};
+  static const QStringList keys = [] {
+    QStringList texts;
+    for (std::string_view key : kTabKeys) texts << QLatin1String(key.data(), qsizetype(key.size()));
+    return texts;
+  }();
   return keys;
 }
 
@@ -243,6 +250,35 @@ std::optional<QString> display_name_of(const LanguageNames &names, const QString
     if (language == code) return name;
   }
   return std::nullopt;
+}
+
+QStringList text_table_gaps() {
+  QStringList gaps;
+  for (const auto &[code, entry] : build_text_table()) {
+    for (const auto &[key, value] : entry) {
+      const QString *text = std::get_if<QString>(&value);
+      if (text != nullptr && text->isEmpty()) gaps << code + " has no text for " + key;
+    }
+  }
+  for (const LanguageTexts &texts : all_languages()) {
+    gaps << missing_entries(texts.code, texts.tabs, tab_keys(), "tab name");
+    // The fallback currencies' codes, in the order each row lists them.
+    gaps << missing_entries(texts.code, texts.currency_fallback, {"USD", "EUR", "RUB"},
+                            "fallback currency name");
+  }
+  // The unit labels, in the unit records.
+  for (std::size_t row = 0; row < kLanguageCount; ++row) {
+    const QString code = QString::fromUtf8(kInterfaceLanguages[row].code.data(),
+                                           qsizetype(kInterfaceLanguages[row].code.size()));
+    for (const UnitConverter &converter : unit_converters()) {
+      if (converter.fixed_labels) continue;
+      for (const Unit &unit : converter.units) {
+        if (unit.labels[row] == nullptr || *unit.labels[row] == '\0')
+          gaps << code + " has no unit label for " + converter.key + " " + unit.id;
+      }
+    }
+  }
+  return gaps;
 }
 
 }  // namespace mirvola
