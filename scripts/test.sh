@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Mirvola with its tests (installing what is missing) and runs every
-# test headless, in three stages that each end with CTest's summary:
+# test headless, in four stages that each end with CTest's summary:
 #   1. the normal build in build/ and its tests, packaging checks included;
 #   2. the whole test suite again with AddressSanitizer (leaks included) and
 #      UndefinedBehaviorSanitizer in build-asan/ (the packaging checks test
@@ -15,11 +15,13 @@
 # Before the tests, every C++ file is checked against .clang-format.
 # Stops with a non-zero exit at the first stage that fails.
 #
-#   test.sh quick   only the core and window tests of the normal build, without
-#                   the slow ones: the loop to run after every change.
+#   test.sh quick   the normal build, the format check and its core and window
+#                   tests, without the slow ones and without the shuffled
+#                   reruns: the loop to run after every change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Every build of the test command treats a compiler warning as an error.
+# Every build of the test command treats a compiler warning as an error, as
+# setup.sh's own builds do by default, so that build/ is never rebuilt for it.
 export MIRVOLA_WERROR=ON
 root=$PWD
 jobs=$(nproc)
@@ -79,7 +81,7 @@ if [[ ${1:-} == quick ]]; then
   stage "normal build" bash scripts/setup.sh
   format_check
   echo "== core and window tests"
-  normal_tests --label-regex 'core|gui' --label-exclude slow
+  normal_tests --label-regex 'core|gui' --label-exclude 'slow|shuffled'
   exit
 fi
 
