@@ -42,21 +42,33 @@ constexpr bool follows_interface_languages(const Rows &rows) {
   return true;
 }
 
+// Whether a per-language table's entry is given: not null, not empty.
+constexpr bool entry_given(const char *text) { return text != nullptr && *text != '\0'; }
+
 // The entries one row of a per-language table lacks, one line each in the
 // words a failing test prints ("fr has no tab name for translator"): `entries`
 // holds the row's texts by position, `keys` says what each position is for.
-// A position past the row's end, a null or an empty text is missing.
+// A position past the row's end, a null or an empty text is missing. Rows are
+// positional, so an entry left out in the middle moves the rest up and shows
+// as missing at the end; the line then says so.
 template <class Entries>
 QStringList missing_entries(std::string_view code, const Entries &entries, const QStringList &keys,
                             const char *what) {
+  const auto given = [&](qsizetype i) {
+    return static_cast<std::size_t>(i) < std::size(entries) &&
+           entry_given(entries[static_cast<std::size_t>(i)]);
+  };
+  qsizetype filled = keys.size();  // the given entries end before this position
+  while (filled > 0 && !given(filled - 1)) --filled;
   QStringList gaps;
   for (qsizetype i = 0; i < keys.size(); ++i) {
-    const auto position = static_cast<std::size_t>(i);
-    if (position < std::size(entries) && entries[position] != nullptr && *entries[position] != '\0')
-      continue;
-    gaps << QStringLiteral("%1 has no %2 for %3")
-                .arg(QLatin1String(code.data(), static_cast<qsizetype>(code.size())),
-                     QLatin1String(what), keys[i]);
+    if (given(i)) continue;
+    QString gap = QStringLiteral("%1 has no %2 for %3")
+                      .arg(QLatin1String(code.data(), static_cast<qsizetype>(code.size())),
+                           QLatin1String(what), keys[i]);
+    if (i >= filled && filled > 0)
+      gap += QStringLiteral(" (the row ends early: was one left out before it?)");
+    gaps << gap;
   }
   return gaps;
 }

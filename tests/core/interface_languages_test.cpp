@@ -31,14 +31,20 @@ TEST(InterfaceLanguages, NoTableLacksAnEntry) {
     EXPECT_TRUE(gaps.isEmpty()) << file << ":\n  " << gaps.join("\n  ").toStdString();
 }
 
-// What a gap looks like: a null, an empty text or a row shorter than its keys.
+// What a gap looks like: a null or an empty text in the middle of a row, and a
+// row that ends early, where one left out before moved the rest up.
 TEST(InterfaceLanguages, MissingEntriesAreNamedByLanguageAndKey) {
-  const std::array<const char *, 3> row{"Calculatrice", nullptr, ""};
-  EXPECT_EQ(
-      missing_entries("fr", row, {"calculator", "currency", "data_size", "translator"}, "tab name"),
-      QStringList({"fr has no tab name for currency", "fr has no tab name for data_size",
-                   "fr has no tab name for translator"}));
-  EXPECT_TRUE(missing_entries("fr", row, {"calculator"}, "tab name").isEmpty());
+  const QStringList keys{"calculator", "currency", "weight", "translator"};
+  const std::array<const char *, 4> middle{"Calculatrice", nullptr, "", "Traducteur"};
+  EXPECT_EQ(missing_entries("fr", middle, keys, "tab name"),
+            QStringList({"fr has no tab name for currency", "fr has no tab name for weight"}));
+  const std::array<const char *, 2> short_row{"Calculatrice", "Poids"};
+  EXPECT_EQ(missing_entries("fr", short_row, keys, "tab name"),
+            QStringList({"fr has no tab name for weight (the row ends early: was one left out "
+                         "before it?)",
+                         "fr has no tab name for translator (the row ends early: was one left "
+                         "out before it?)"}));
+  EXPECT_TRUE(missing_entries("fr", short_row, {"calculator"}, "tab name").isEmpty());
 }
 
 // A language's date line is its own, not the English fallback.
