@@ -330,7 +330,9 @@ case $what in
     WINEPREFIX=$build/wine /usr/lib/wine/wineserver -p
     "$build/wine-run" wineboot </dev/null >/dev/null 2>&1
     status=0
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$jobs" "${@:2}") ||
+    # Without the quick loop's whole-program runs, which repeat the tests.
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$jobs" \
+      --label-exclude quick "${@:2}") ||
       status=$?
     # What could not be checked here, and why: never a silent skip.
     skipped=$(grep -h -E '^(Skipped on|Not checked here)' "$build/Testing/Temporary/LastTest.log" | sort -u || true)
