@@ -11,14 +11,11 @@
 #include <QPlainTextEdit>
 
 #include "mirvola.h"
-#include "support/closed_port.h"
+#include "support/offline.h"
 
 namespace {
 
-mirvola::ServiceEndpoints offline() {
-  const QUrl refusing = mirvola::test_support::refusing_url();
-  return {.rate_service = refusing, .rate_mirror = refusing, .translation_service = refusing};
-}
+mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endpoints(); }
 
 // One press of "9" with the expression already `range(0)` characters long.
 void BM_CalculatorKeyPressAtLength(benchmark::State &state) {

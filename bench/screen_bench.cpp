@@ -6,17 +6,14 @@
 #include <QApplication>
 
 #include "mirvola.h"
-#include "support/closed_port.h"
+#include "support/offline.h"
 
 namespace {
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void BM_LanguageSwitch(benchmark::State &state) {
-  Mirvola window(
-      mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
-                                .rate_mirror = mirvola::test_support::refusing_url(),
-                                .translation_service = mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::test_support::offline_endpoints());
   window.show();
   const QString names[] = {"Deutsch", "Русский", "中文", "English"};
   int i = 0;
@@ -29,10 +26,7 @@ void BM_LanguageSwitch(benchmark::State &state) {
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 void BM_WindowConstruction(benchmark::State &state) {
-  const mirvola::ServiceEndpoints endpoints{
-      .rate_service = mirvola::test_support::refusing_url(),
-      .rate_mirror = mirvola::test_support::refusing_url(),
-      .translation_service = mirvola::test_support::refusing_url()};
+  const mirvola::ServiceEndpoints endpoints = mirvola::test_support::offline_endpoints();
   for (auto _ : state) {
     Mirvola window(endpoints);
     benchmark::DoNotOptimize(window.tabview);

@@ -11,7 +11,7 @@
 
 #include "first_frame.h"
 #include "shell/run_ui.h"
-#include "support/closed_port.h"
+#include "support/offline.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
@@ -21,10 +21,9 @@ int main(int argc, char *argv[]) {
   mirvola::ServiceEndpoints endpoints;
   if (!app.arguments().contains(QStringLiteral("--real-services"))) {
     const QStringList urls = app.arguments().mid(1).filter(QStringLiteral("://"));
-    const QUrl service =
-        urls.isEmpty() ? mirvola::test_support::refusing_url() : QUrl(urls.first());
-    endpoints = mirvola::ServiceEndpoints{
-        .rate_service = service, .rate_mirror = service, .translation_service = service};
+    const QUrl service(urls.value(0));  // none given: every host refuses
+    endpoints = mirvola::test_support::offline_endpoints(
+        {.rate_service = service, .rate_mirror = service, .translation_service = service});
   }
   return mirvola::run_until_closed(endpoints);
 }

@@ -44,6 +44,12 @@ as_user() {
 }
 
 BUILD_DIR=${BUILD_DIR:-build}
+# One setting for every build in build/, the program's and the test command's
+# alike: a compiler warning stops the build (the compiler is Debian's, which
+# the code builds clean with). A different value would recompile every file at
+# each switch between run.sh and test.sh. MIRVOLA_WERROR=OFF for a compiler
+# that warns where Debian's does not.
+werror=${MIRVOLA_WERROR:-ON}
 if [[ -e $BUILD_DIR ]] && ! as_user test -w "$BUILD_DIR"; then
   echo "setup.sh: $BUILD_DIR/ is not writable by $(as_user id -un) (left by an earlier run as root?); remove it with: sudo rm -rf $BUILD_DIR" >&2
   exit 1
@@ -51,10 +57,10 @@ fi
 if [[ $what == all ]]; then
   as_user cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DMIRVOLA_BUILD_TESTS=ON -DMIRVOLA_BUILD_BENCHMARKS=ON \
-    -DMIRVOLA_WERROR="${MIRVOLA_WERROR:-OFF}" >/dev/null
+    -DMIRVOLA_WERROR="$werror" >/dev/null
   as_user cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 else
   as_user cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-    -DMIRVOLA_BUILD_TESTS=OFF -DMIRVOLA_BUILD_BENCHMARKS=OFF >/dev/null
+    -DMIRVOLA_BUILD_TESTS=OFF -DMIRVOLA_BUILD_BENCHMARKS=OFF -DMIRVOLA_WERROR="$werror" >/dev/null
   as_user cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target mirvola
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Mirvola with its tests (installing what is missing) and runs every
-# test headless, in three stages that each end with CTest's summary:
+# test headless, in four stages that each end with CTest's summary:
 #   1. the normal build in build/ and its tests, packaging checks included;
 #   2. the whole test suite again with AddressSanitizer (leaks included) and
 #      UndefinedBehaviorSanitizer in build-asan/ (the packaging checks test
@@ -15,11 +15,13 @@
 # Before the tests, every C++ file is checked against .clang-format.
 # Stops with a non-zero exit at the first stage that fails.
 #
-#   test.sh quick   only the core and window tests of the normal build, without
+#   test.sh quick   the normal build, the format check and its core and window
+#                   test programs, each once, whole, in one process, without
 #                   the slow ones: the loop to run after every change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Every build of the test command treats a compiler warning as an error.
+# Every build of the test command treats a compiler warning as an error, as
+# setup.sh's own builds do by default, so that build/ is never rebuilt for it.
 export MIRVOLA_WERROR=ON
 root=$PWD
 jobs=$(nproc)
@@ -61,7 +63,7 @@ sanitized_tests() {
       ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
       LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --output-on-failure --timeout 900 --parallel "$jobs" --label-exclude packaging)
+      ctest --output-on-failure --timeout 900 --parallel "$jobs" --label-exclude 'packaging|quick')
 }
 
 fuzz_build() {
@@ -79,13 +81,15 @@ if [[ ${1:-} == quick ]]; then
   stage "normal build" bash scripts/setup.sh
   format_check
   echo "== core and window tests"
-  normal_tests --label-regex 'core|gui' --label-exclude slow
+  normal_tests --label-regex quick
   exit
 fi
 
 stage "normal build" bash scripts/setup.sh
 stage "format" format_check
-stage "tests" normal_tests
+# Each test in a process of its own, then each program shuffled; the quick
+# loop's whole-program runs would only repeat them.
+stage "tests" normal_tests --label-exclude quick
 stage "sanitized build" sanitized_build
 stage "sanitized tests" sanitized_tests
 stage "fuzz build" fuzz_build

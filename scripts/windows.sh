@@ -201,6 +201,21 @@ prepare_wine() {
   cp /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
 }
 
+# The tests of the last CTest run that failed having printed nothing, in under
+# a second: programs Wine did not start.
+unstarted_failures() {
+  local log=$build/Testing/Temporary
+  [[ -s $log/LastTestsFailed.log ]] || return 0
+  awk '
+    FNR == NR { sub(/^[0-9]+:/, ""); failed[$0] = 1; next }
+    /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); next }
+    /^Output:$/ { getline; reading = 1; printed = 0; next }
+    reading && /^<end of output>$/ { reading = 0; next }
+    reading { printed = 1; next }
+    /^Test time = / { if ((name in failed) && !printed && $4 + 0 < 1) print name }
+  ' "$log/LastTestsFailed.log" "$log/LastTest.log"
+}
+
 # -O2 as on Linux: GCC 12's -O3 warns falsely inside std::string.
 # What the tests find beside them on Linux: the interface's fonts in one
 # folder for the offscreen platform, and Qt's own translations, which a qt.conf
@@ -231,22 +246,40 @@ pack() {
   ls -l "$build"/Mirvola-*-win64.zip "$build"/Mirvola-*-win64.exe
 }
 
+# What a stage starts, ended however the script ends (a failed check, an
+# error, Ctrl-C): the Wine session of the build's prefix with every Windows
+# process in it, the started program and the X server of the start check.
+wine_session=false
+program=""
+xvfb=""
+display_file=""
+end_started() {
+  if $wine_session; then WINEPREFIX=$build/wine /usr/lib/wine/wineserver -k 2>/dev/null || true; fi
+  [[ -z $program ]] || kill "$program" 2>/dev/null || true
+  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
+  [[ -z $display_file ]] || rm -f "$display_file"
+  wine_session=false program="" xvfb="" display_file=""
+  wait 2>/dev/null || true
+}
+trap end_started EXIT
+
 # The installer as a user would run it, silently, then the installed program:
 # its 1000x750 window must come up. A screenshot of it is kept in the build.
 check_installer() {
-  local display_number=60
-  while [[ -e /tmp/.X${display_number}-lock || -e /tmp/.X11-unix/X${display_number} ]]; do
-    display_number=$((display_number + 1))
-  done
-  local display=":$display_number"
-  Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-  local xvfb=$!
-  for _ in $(seq 100); do xwininfo -display "$display" -root >/dev/null 2>&1 && break; sleep 0.1; done
+  # Xvfb takes the first display number nobody holds and writes it once it
+  # accepts clients.
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+  [[ -s $display_file ]] || { echo "windows.sh: Xvfb did not start" >&2; exit 1; }
+  local display=":$(head -n 1 "$display_file")"
 
   # The whole Wine session runs on this display: a session begun without one
   # (its desktop process) keeps every later window off the screen.
   local wine=("env" "DISPLAY=$display" "$build/wine-run")
   WINEPREFIX=$build/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
+  wine_session=true
   "${wine[@]}" "$(ls "$build"/Mirvola-*-win64.exe | head -1)" /S
   local installed=$build/wine/drive_c/Program\ Files/Mirvola
   [[ -f $installed/mirvola.exe ]] || { echo "windows.sh: the installer put no mirvola.exe in Program Files" >&2; exit 1; }
@@ -254,7 +287,8 @@ check_installer() {
   # Started from its own folder, as the Start-menu entry starts it.
   (cd "$build/wine/drive_c/Program Files/Mirvola" &&
     unshare -n "${wine[@]}" mirvola.exe >"$build/mirvola-wine.log" 2>&1) &
-  local program=$! geometry=""
+  program=$!
+  local geometry=""
   for _ in $(seq 600); do
     geometry=$( (xwininfo -display "$display" -name Mirvola 2>/dev/null || true) |
       awk '/Width:/ {w=$2} /Height:/ {h=$2} END {if (w) print w "x" h}')
@@ -270,11 +304,8 @@ check_installer() {
   if [[ -n $geometry ]] && command -v import >/dev/null; then
     sleep 2 && import -display "$display" -window root "$build/windows-start.png" || true
   fi
-  # Ends mirvola.exe and every other process of the prefix.
-  WINEPREFIX=$build/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
-  kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
+  # Ends mirvola.exe, every other process of the prefix and the X server.
+  end_started
   [[ $geometry == 1000x750 ]] || { echo "windows.sh: the installed mirvola.exe showed no 1000x750 window (${geometry:-none})" >&2; exit 1; }
   echo "windows.sh: installed silently under Wine; mirvola.exe came up (${geometry})"
 }
@@ -294,26 +325,33 @@ case $what in
     # One Wine session for the whole run, begun here with its output going
     # nowhere: a session begun by a test would hand that test's output pipe
     # to Wine's own background processes, and CTest would wait on it until
-    # the last test ended.
+    # the last test ended. end_started ends it.
+    wine_session=true
     WINEPREFIX=$build/wine /usr/lib/wine/wineserver -p
     "$build/wine-run" wineboot </dev/null >/dev/null 2>&1
     status=0
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$jobs" "${@:2}") ||
+    # Without the quick loop's whole-program runs, which repeat the tests.
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 --parallel "$jobs" \
+      --label-exclude quick "${@:2}") ||
       status=$?
     # What could not be checked here, and why: never a silent skip.
     skipped=$(grep -h -E '^(Skipped on|Not checked here)' "$build/Testing/Temporary/LastTest.log" | sort -u || true)
-    # Wine itself now and then fails to start a program: the test then ends
-    # within a tenth of a second, before printing anything. What failed runs
-    # once more, named here, and the stage fails if it fails again.
-    if ((status != 0)) && [[ -s $build/Testing/Temporary/LastTestsFailed.log ]]; then
-      echo "windows.sh: these failed under Wine and run once more:"
-      sed 's/^/  /' "$build/Testing/Temporary/LastTestsFailed.log"
-      status=0
-      (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure --timeout 600) ||
-        status=$?
+    # Wine itself now and then fails to start a program: the test then fails
+    # at once, before printing anything. When every failure is one of those,
+    # they run once more, named here, and the stage fails if one fails again;
+    # any other failure fails the stage as it is.
+    if ((status != 0)); then
+      unstarted=$(unstarted_failures)
+      failed=$(grep -c . "$build/Testing/Temporary/LastTestsFailed.log" || true)
+      if [[ -n $unstarted ]] && (($(grep -c . <<<"$unstarted") == failed)); then
+        echo "windows.sh: Wine did not start these (they failed at once, printing nothing); they run once more:"
+        sed 's/^/  /' <<<"$unstarted"
+        status=0
+        (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure --timeout 600) ||
+          status=$?
+      fi
     fi
     [[ -z $skipped ]] || echo "$skipped"
-    WINEPREFIX=$build/wine /usr/lib/wine/wineserver -k 2>/dev/null || true
     exit $status
     ;;
   pack)

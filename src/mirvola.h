@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <chrono>
 
+#include "net/service_endpoints.h"
 #include "shell/network_wait_ui.h"
 #include "shell/text_table.h"
 #include "translator/languages.h"
@@ -21,18 +22,6 @@ class QPlainTextEdit;
 class QTabWidget;
 
 namespace mirvola {
-
-// Where the outside services live: scheme, host, port and the root path that
-// the program appends its paths to. The program always uses the defaults;
-// tests point every one of them at loopback.
-struct ServiceEndpoints {
-  // The rate service's data package on its CDN, and the service's own mirror
-  // of the same files, asked when the CDN fails or keeps its answer back.
-  QUrl rate_service{
-      QStringLiteral("https://cdn.jsdelivr.net/npm/@fawazahmed0/currency-api@latest")};
-  QUrl rate_mirror{QStringLiteral("https://latest.currency-api.pages.dev")};
-  QUrl translation_service{QStringLiteral("https://translate.googleapis.com")};
-};
 
 // How long a press may wait for its service, all of its requests together.
 // The program always uses the defaults; tests shorten them.

@@ -26,7 +26,7 @@
 
 #include "mirvola.h"
 #include "shell/run_ui.h"
-#include "support/closed_port.h"
+#include "support/offline.h"
 
 namespace {
 
@@ -122,10 +122,7 @@ int main(int argc, char **argv) {
   QDir().mkpath(out.path());
   mirvola::set_up_application();
 
-  Mirvola window(
-      mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
-                                .rate_mirror = mirvola::test_support::refusing_url(),
-                                .translation_service = mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::test_support::offline_endpoints());
   window.show();
   if (!wait_for([&] { return window.windowHandle() && window.windowHandle()->isExposed(); })) {
     return 1;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "converters/unit_tables.h"  // result_line, shared by every converter
+#include "net/service_endpoints.h"
 #include "numbers/number_text.h"
 #include "shell/code_point_order.h"
 
@@ -16,7 +17,6 @@ namespace mirvola {
 
 namespace {
 
-constexpr char kPackageOnCdn[] = "/npm/@fawazahmed0/currency-api@latest";
 constexpr char kApiRoot[] = "/v1";
 
 std::optional<QJsonObject> parse_object(const QByteArray &body) {
@@ -34,7 +34,7 @@ QString entry_text(const QString &code, const QJsonValue &name) {
 
 }  // namespace
 
-QByteArray rate_package_path_on_cdn() { return kPackageOnCdn; }
+QByteArray rate_package_path_on_cdn() { return kRatePackageOnCdn; }
 
 QByteArray currency_list_path() { return QByteArray(kApiRoot) + "/currencies.json"; }
 

@@ -18,8 +18,8 @@ struct SpokenNames {
 
 // Digit keys are absent: a screen reader reads a digit caption well in every
 // language. The operator keys are the words one says aloud when dictating a sum.
-// One row per interface language, in its order; a missing row or name is
-// empty, which the core tests catch.
+// One row per interface language, in its order (the compiler checks the
+// rows); a missing name is null, which accessible_name_gaps() names.
 constexpr std::array<SpokenNames, kLanguageCount> kSpokenNames{{
     {"en",
      {"clear", "backspace", "percent", "divide", "multiply", "minus", "plus", "point", "equals",
@@ -45,15 +45,8 @@ constexpr std::array<SpokenNames, kLanguageCount> kSpokenNames{{
       "Прокрутити вниз"}},
 }};
 
-constexpr bool every_name_given() {
-  for (const SpokenNames &row : kSpokenNames) {
-    for (const char *name : row.names) {
-      if (name == nullptr || *name == '\0') return false;
-    }
-  }
-  return true;
-}
-static_assert(follows_interface_languages(kSpokenNames) && every_name_given());
+static_assert(follows_interface_languages(kSpokenNames),
+              "one row of spoken names per interface language, in kInterfaceLanguages' order");
 
 }  // namespace
 
@@ -74,6 +67,13 @@ QString accessible_name(const QString &language, const QString &key) {
   const std::optional<std::size_t> row = language_index(language);
   if (!row) return {};
   return QString::fromUtf8(kSpokenNames[*row].names[index]);
+}
+
+QStringList accessible_name_gaps() {
+  QStringList gaps;
+  for (const SpokenNames &row : kSpokenNames)
+    gaps << missing_entries(row.code, row.names, accessible_name_keys(), "spoken name");
+  return gaps;
 }
 
 }  // namespace mirvola

@@ -19,4 +19,8 @@ const QStringList &accessible_name_keys();
 // a name here keeps whatever the toolkit gives it (a digit key its digit).
 QString accessible_name(const QString &language, const QString &key);
 
+// The spoken names the languages lack, one line each ("fr has no spoken name
+// for divide"); empty when every language names every key.
+QStringList accessible_name_gaps();
+
 }  // namespace mirvola

@@ -13,4 +13,8 @@ namespace mirvola {
 // outside the table.
 QString rates_date_line(const QString &language, const QString &date);
 
+// The extra texts the languages lack, one line each ("fr has no text for
+// rates_date_line"); empty when every language has every one.
+QStringList extra_text_gaps();
+
 }  // namespace mirvola

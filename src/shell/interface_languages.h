@@ -1,8 +1,9 @@
 #pragma once
 // The interface's languages, in the switcher's order. Every per-language table
 // (texts, unit labels, spoken names, short tab names, extra texts) is written
-// in this order and sized by kLanguageCount, and a core test checks each one
-// against this list, so a new language is added here first.
+// in this order and sized by kLanguageCount: the compiler checks each table's
+// rows against this list, and each table names the entries a row lacks for a
+// core test to print, so a new language is added here first.
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,37 @@ constexpr bool follows_interface_languages(const Rows &rows) {
       return false;
   }
   return true;
+}
+
+// Whether a per-language table's entry is given: not null, not empty.
+constexpr bool entry_given(const char *text) { return text != nullptr && *text != '\0'; }
+
+// The entries one row of a per-language table lacks, one line each in the
+// words a failing test prints ("fr has no tab name for translator"): `entries`
+// holds the row's texts by position, `keys` says what each position is for.
+// A position past the row's end, a null or an empty text is missing. Rows are
+// positional, so an entry left out in the middle moves the rest up and shows
+// as missing at the end; the line then says so.
+template <class Entries>
+QStringList missing_entries(std::string_view code, const Entries &entries, const QStringList &keys,
+                            const char *what) {
+  const auto given = [&](qsizetype i) {
+    return static_cast<std::size_t>(i) < std::size(entries) &&
+           entry_given(entries[static_cast<std::size_t>(i)]);
+  };
+  qsizetype filled = keys.size();  // the given entries end before this position
+  while (filled > 0 && !given(filled - 1)) --filled;
+  QStringList gaps;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    if (given(i)) continue;
+    QString gap = QStringLiteral("%1 has no %2 for %3")
+                      .arg(QLatin1String(code.data(), static_cast<qsizetype>(code.size())),
+                           QLatin1String(what), keys[i]);
+    if (i >= filled && filled > 0)
+      gap += QStringLiteral(" (the row ends early: was one left out before it?)");
+    gaps << gap;
+  }
+  return gaps;
 }
 
 // Position of `code` in kInterfaceLanguages; std::nullopt for any other code.

@@ -13,119 +13,123 @@ namespace mirvola {
 
 namespace {
 
-// One language's texts, field by field; turned into the keyed entry below.
+// One language's texts, field by field, each named where it is given: a text
+// left out is a compiler warning naming its field (an error in the scripts'
+// builds), and text_table_gaps() names the language; turned into the keyed
+// entry below.
 struct LanguageTexts {
   const char *code;
   const char *language, *amount, *value, *from, *to, *convert, *result, *text, *translate,
       *translation_error, *conversion_error, *error;
-  QStringList tabs;  // in tab-key order
-  QStringList currency_fallback;
+  // A missing name is null, which text_table_gaps() names.
+  std::array<const char *, kTabCount> tabs;  // in tab-key order
+  std::array<const char *, 3> currency_fallback;
 };
 
 const std::vector<LanguageTexts> &all_languages() {
   static const std::vector<LanguageTexts> languages{
-      {"en",
-       "Language",
-       "Amount:",
-       "Value:",
-       "From:",
-       "To:",
-       "Convert",
-       "Result:",
-       "Text:",
-       "Translate",
-       "Translation error",
-       "Conversion error",
-       "Error",
-       {"Calculator", "Currency Converter", "Data Size Converter", "Weight Converter",
-        "Length Converter", "Volume Converter", "Time Converter", "Temperature Converter",
-        "Speed Converter", "Translator"},
-       {"USD - US Dollar", "EUR - Euro", "RUB - Russian Ruble"}},
-      {"ru",
-       "Язык",
-       "Сумма:",
-       "Значение:",
-       "Из:",
-       "В:",
-       "Конвертировать",
-       "Результат:",
-       "Текст:",
-       "Перевести",
-       "Ошибка перевода",
-       "Ошибка конвертации",
-       "Ошибка",
-       {"Калькулятор", "Конвертер валют", "Конвертер размеров", "Конвертер веса", "Конвертер длины",
-        "Конвертер объёма", "Конвертер времени", "Конвертер температуры", "Конвертер скорости",
-        "Переводчик"},
-       {"USD - Доллар США", "EUR - Евро", "RUB - Рубль"}},
-      {"zh",
-       "语言",
-       "金额:",
-       "数值:",
-       "从:",
-       "到:",
-       "转换",
-       "结果:",
-       "文本:",
-       "翻译",
-       "翻译错误",
-       "转换错误",
-       "错误",
-       {"计算器", "货币转换器", "数据大小转换器", "重量转换器", "长度转换器", "体积转换器",
-        "时间转换器", "温度转换器", "速度转换器", "翻译器"},
-       {"USD - 美元", "EUR - 欧元", "RUB - 俄罗斯卢布"}},
-      {"de",
-       "Sprache",
-       "Betrag:",
-       "Wert:",
-       "Von:",
-       "Nach:",
-       "Umrechnen",
-       "Ergebnis:",
-       "Text:",
-       "Übersetzen",
-       "Übersetzungsfehler",
-       "Umrechnungsfehler",
-       "Fehler",
-       {"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
-        "Längenumrechner", "Volumenumrechner", "Zeitumrechner", "Temperaturumrechner",
-        "Geschwindigkeitsumrechner", "Übersetzer"},
-       {"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"}},
-      {"fr",
-       "Langue",
-       "Montant:",
-       "Valeur:",
-       "De:",
-       "Vers:",
-       "Convertir",
-       "Résultat:",
-       "Texte:",
-       "Traduire",
-       "Erreur de traduction",
-       "Erreur de conversion",
-       "Erreur",
-       {"Calculatrice", "Convertisseur de devises", "Convertisseur de taille de données",
-        "Convertisseur de poids", "Convertisseur de longueur", "Convertisseur de volume",
-        "Convertisseur de temps", "Convertisseur de température", "Convertisseur de vitesse",
-        "Traducteur"},
-       {"USD - Dollar américain", "EUR - Euro", "RUB - Rouble russe"}},
-      {"uk",
-       "Мова",
-       "Сума:",
-       "Значення:",
-       "З:",
-       "У:",
-       "Конвертувати",
-       "Результат:",
-       "Текст:",
-       "Перекласти",
-       "Помилка перекладу",
-       "Помилка конвертації",
-       "Помилка",
-       {"Калькулятор", "Конвертер валют", "Конвертер розмірів", "Конвертер ваги",
-        "Конвертер довжини", "Конвертер об’єму", "Конвертер часу", "Конвертер температури",
-        "Конвертер швидкості", "Перекладач"},
-       {"USD - Долар США", "EUR - Євро", "RUB - Російський рубль"}},
+      {.code = "en",
+       .language = "Language",
+       .amount = "Amount:",
+       .value = "Value:",
+       .from = "From:",
+       .to = "To:",
+       .convert = "Convert",
+       .result = "Result:",
+       .text = "Text:",
+       .translate = "Translate",
+       .translation_error = "Translation error",
+       .conversion_error = "Conversion error",
+       .error = "Error",
+       .tabs = {"Calculator", "Currency Converter", "Data Size Converter", "Weight Converter",
+                "Length Converter", "Volume Converter", "Time Converter", "Temperature Converter",
+                "Speed Converter", "Translator"},
+       .currency_fallback = {"USD - US Dollar", "EUR - Euro", "RUB - Russian Ruble"}},
+      {.code = "ru",
+       .language = "Язык",
+       .amount = "Сумма:",
+       .value = "Значение:",
+       .from = "Из:",
+       .to = "В:",
+       .convert = "Конвертировать",
+       .result = "Результат:",
+       .text = "Текст:",
+       .translate = "Перевести",
+       .translation_error = "Ошибка перевода",
+       .conversion_error = "Ошибка конвертации",
+       .error = "Ошибка",
+       .tabs = {"Калькулятор", "Конвертер валют", "Конвертер размеров", "Конвертер веса",
+                "Конвертер длины", "Конвертер объёма", "Конвертер времени", "Конвертер температуры",
+                "Конвертер скорости", "Переводчик"},
+       .currency_fallback = {"USD - Доллар США", "EUR - Евро", "RUB - Рубль"}},
+      {.code = "zh",
+       .language = "语言",
+       .amount = "金额:",
+       .value = "数值:",
+       .from = "从:",
+       .to = "到:",
+       .convert = "转换",
+       .result = "结果:",
+       .text = "文本:",
+       .translate = "翻译",
+       .translation_error = "翻译错误",
+       .conversion_error = "转换错误",
+       .error = "错误",
+       .tabs = {"计算器", "货币转换器", "数据大小转换器", "重量转换器", "长度转换器", "体积转换器",
+                "时间转换器", "温度转换器", "速度转换器", "翻译器"},
+       .currency_fallback = {"USD - 美元", "EUR - 欧元", "RUB - 俄罗斯卢布"}},
+      {.code = "de",
+       .language = "Sprache",
+       .amount = "Betrag:",
+       .value = "Wert:",
+       .from = "Von:",
+       .to = "Nach:",
+       .convert = "Umrechnen",
+       .result = "Ergebnis:",
+       .text = "Text:",
+       .translate = "Übersetzen",
+       .translation_error = "Übersetzungsfehler",
+       .conversion_error = "Umrechnungsfehler",
+       .error = "Fehler",
+       .tabs = {"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
+                "Längenumrechner", "Volumenumrechner", "Zeitumrechner", "Temperaturumrechner",
+                "Geschwindigkeitsumrechner", "Übersetzer"},
+       .currency_fallback = {"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"}},
+      {.code = "fr",
+       .language = "Langue",
+       .amount = "Montant:",
+       .value = "Valeur:",
+       .from = "De:",
+       .to = "Vers:",
+       .convert = "Convertir",
+       .result = "Résultat:",
+       .text = "Texte:",
+       .translate = "Traduire",
+       .translation_error = "Erreur de traduction",
+       .conversion_error = "Erreur de conversion",
+       .error = "Erreur",
+       .tabs = {"Calculatrice", "Convertisseur de devises", "Convertisseur de taille de données",
+                "Convertisseur de poids", "Convertisseur de longueur", "Convertisseur de volume",
+                "Convertisseur de temps", "Convertisseur de température",
+                "Convertisseur de vitesse", "Traducteur"},
+       .currency_fallback = {"USD - Dollar américain", "EUR - Euro", "RUB - Rouble russe"}},
+      {.code = "uk",
+       .language = "Мова",
+       .amount = "Сума:",
+       .value = "Значення:",
+       .from = "З:",
+       .to = "У:",
+       .convert = "Конвертувати",
+       .result = "Результат:",
+       .text = "Текст:",
+       .translate = "Перекласти",
+       .translation_error = "Помилка перекладу",
+       .conversion_error = "Помилка конвертації",
+       .error = "Помилка",
+       .tabs = {"Калькулятор", "Конвертер валют", "Конвертер розмірів", "Конвертер ваги",
+                "Конвертер довжини", "Конвертер об’єму", "Конвертер часу", "Конвертер температури",
+                "Конвертер швидкості", "Перекладач"},
+       .currency_fallback = {"USD - Долар США", "EUR - Євро", "RUB - Російський рубль"}},
   };
   return languages;
 }
@@ -170,7 +174,10 @@ void add_translator_notes(LanguageEntry &entry, const char *code) {
 LanguageEntry entry_of(const LanguageTexts &w) {
   auto s = [](const char *utf8) { return QString::fromUtf8(utf8); };
   TabNames tabs;
-  for (qsizetype i = 0; i < tab_keys().size(); ++i) tabs.emplace_back(tab_keys()[i], w.tabs[i]);
+  for (std::size_t i = 0; i < kTabCount; ++i)
+    tabs.emplace_back(tab_keys()[qsizetype(i)], s(w.tabs[i]));
+  QStringList currency_fallback;
+  for (const char *name : w.currency_fallback) currency_fallback << s(name);
   // The unit labels come from the unit records, which hold every language's.
   UnitLists units;
   for (const UnitConverter &converter : unit_converters()) {
@@ -192,7 +199,7 @@ LanguageEntry entry_of(const LanguageTexts &w) {
       {"translation_error", s(w.translation_error)},
       {"conversion_error", s(w.conversion_error)},
       {"error", s(w.error)},
-      {"currency_fallback", w.currency_fallback},
+      {"currency_fallback", std::move(currency_fallback)},
       {"units", std::move(units)},
   };
 }
@@ -210,8 +217,11 @@ const auto &find_value(const Pairs &pairs, const QString &key, const char *what)
 // Built on first use: other translation units may build a table during their
 // own static initialisation.
 const QStringList &tab_keys() {
-  static const QStringList keys{"calculator", "currency", "data_size",   "weight", "length",
-                                "volume",     "time",     "temperature", "speed",  "translator"};
+  static const QStringList keys = [] {
+    QStringList texts;
+    for (std::string_view key : kTabKeys) texts << QLatin1String(key.data(), qsizetype(key.size()));
+    return texts;
+  }();
   return keys;
 }
 
@@ -284,6 +294,40 @@ std::optional<QString> display_name_of(const LanguageNames &names, const QString
     if (language == code) return name;
   }
   return std::nullopt;
+}
+
+QStringList text_table_gaps() {
+  QStringList gaps;
+  for (const auto &[code, entry] : build_text_table()) {
+    for (const auto &[key, value] : entry) {
+      const QString *text = std::get_if<QString>(&value);
+      if (text != nullptr && text->isEmpty()) gaps << code + " has no text for " + key;
+    }
+  }
+  for (const LanguageTexts &texts : all_languages()) {
+    gaps << missing_entries(texts.code, texts.tabs, tab_keys(), "tab name");
+    // The fallback currencies' codes, in the order each row lists them.
+    gaps << missing_entries(texts.code, texts.currency_fallback, {"USD", "EUR", "RUB"},
+                            "fallback currency name");
+  }
+  // The unit labels, in the unit records: one per language, in its order.
+  const QStringList codes = interface_language_codes();
+  for (const UnitConverter &converter : unit_converters()) {
+    if (converter.fixed_labels) continue;
+    for (const Unit &unit : converter.units) {
+      std::size_t filled = kLanguageCount;  // the given labels end before this position
+      while (filled > 0 && !entry_given(unit.labels[filled - 1])) --filled;
+      for (std::size_t row = 0; row < kLanguageCount; ++row) {
+        if (entry_given(unit.labels[row])) continue;
+        QString gap =
+            codes[qsizetype(row)] + " has no unit label for " + converter.key + " " + unit.id;
+        if (row >= filled && filled > 0)
+          gap += " (the unit's labels end early: was one left out before it?)";
+        gaps << gap;
+      }
+    }
+  }
+  return gaps;
 }
 
 }  // namespace mirvola

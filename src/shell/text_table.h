@@ -4,7 +4,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -29,10 +31,21 @@ using TextTable = std::vector<std::pair<QString, LanguageEntry>>;
 using LanguageNames = std::vector<std::pair<QString, QString>>;
 
 // The tab keys in tab order: the one place that order is written.
+inline constexpr std::array<std::string_view, 10> kTabKeys{
+    "calculator", "currency", "data_size",   "weight", "length",
+    "volume",     "time",     "temperature", "speed",  "translator"};
+inline constexpr std::size_t kTabCount = kTabKeys.size();
+
+// kTabKeys as texts.
 const QStringList &tab_keys();
 
 TextTable build_text_table();
 LanguageNames build_language_names();
+
+// What the languages' rows of the table lack, texts, tab names, fallback
+// currencies and unit labels, one line each ("fr has no tab name for
+// translator"); empty when every language has everything.
+QStringList text_table_gaps();
 
 // The entry of `key` in `language`; throws std::out_of_range for an unknown code or key.
 const TextEntry &text_entry(const TextTable &table, const QString &language, const QString &key);

@@ -1,13 +1,14 @@
 // Every interface language has every piece the window shows or speaks: a
-// language added to the list and forgotten in one table fails here.
+// language added to the list and forgotten in one table, or one entry left
+// out of a row, fails here with the language and the entry named.
 
 #include "shell/interface_languages.h"
 
 #include <gtest/gtest.h>
 
-#include <variant>
+#include <array>
+#include <utility>
 
-#include "converters/unit_tables.h"
 #include "shell/accessible_names.h"
 #include "shell/extra_texts.h"
 #include "shell/short_tab_names.h"
@@ -17,29 +18,43 @@
 namespace mirvola {
 namespace {
 
-TEST(InterfaceLanguages, EveryLanguageHasEveryTextAndSpokenName) {
-  const TextTable table = build_text_table();
-  ASSERT_EQ(table.size(), kLanguageCount);
+// Each table names what its rows lack; the message says which language lacks
+// what, so a forgotten entry is found without a debugger.
+TEST(InterfaceLanguages, NoTableLacksAnEntry) {
+  const std::pair<const char *, QStringList> tables[] = {
+      {"shell/text_table.cpp and the unit records", text_table_gaps()},
+      {"shell/short_tab_names.cpp", short_tab_name_gaps()},
+      {"shell/accessible_names.cpp", accessible_name_gaps()},
+      {"shell/extra_texts.cpp", extra_text_gaps()},
+  };
+  for (const auto &[file, gaps] : tables)
+    EXPECT_TRUE(gaps.isEmpty()) << file << ":\n  " << gaps.join("\n  ").toStdString();
+}
+
+// What a gap looks like: a null or an empty text in the middle of a row, and a
+// row that ends early, where one left out before moved the rest up.
+TEST(InterfaceLanguages, MissingEntriesAreNamedByLanguageAndKey) {
+  const QStringList keys{"calculator", "currency", "weight", "translator"};
+  const std::array<const char *, 4> middle{"Calculatrice", nullptr, "", "Traducteur"};
+  EXPECT_EQ(missing_entries("fr", middle, keys, "tab name"),
+            QStringList({"fr has no tab name for currency", "fr has no tab name for weight"}));
+  const std::array<const char *, 2> short_row{"Calculatrice", "Poids"};
+  EXPECT_EQ(missing_entries("fr", short_row, keys, "tab name"),
+            QStringList({"fr has no tab name for weight (the row ends early: was one left out "
+                         "before it?)",
+                         "fr has no tab name for translator (the row ends early: was one left "
+                         "out before it?)"}));
+  EXPECT_TRUE(missing_entries("fr", short_row, {"calculator"}, "tab name").isEmpty());
+}
+
+// A language's date line is its own, not the English fallback.
+TEST(InterfaceLanguages, EveryLanguageHasItsOwnRatesDateLine) {
   const QString english_date_line = rates_date_line("en", "2026-09-29");
   for (const QString &code : interface_language_codes()) {
-    SCOPED_TRACE(code.toStdString());
-    for (const auto &[key, entry] : table.at(*language_index(code)).second) {
-      if (const QString *text = std::get_if<QString>(&entry)) {
-        EXPECT_FALSE(text->isEmpty()) << key.toStdString();
-      }
-    }
-    for (const QString &key : tab_keys()) {
-      EXPECT_FALSE(tab_name(tab_names_of(table, code), key).isEmpty()) << key.toStdString();
-      EXPECT_NO_THROW(short_tab_name(code, key)) << key.toStdString();
-    }
-    for (const QString &key : accessible_name_keys())
-      EXPECT_FALSE(accessible_name(code, key).isEmpty()) << key.toStdString();
-    for (const UnitConverter &converter : unit_converters())
-      EXPECT_EQ(unit_labels_in(converter, code).size(), converter.short_units.size());
     const QString date_line = rates_date_line(code, "2026-09-29");
-    EXPECT_TRUE(date_line.contains("2026-09-29"));
+    EXPECT_TRUE(date_line.contains("2026-09-29")) << code.toStdString();
     if (code != "en") {
-      EXPECT_NE(date_line, english_date_line) << "an English fallback";
+      EXPECT_NE(date_line, english_date_line) << code.toStdString();
     }
   }
 }

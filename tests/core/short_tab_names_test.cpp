@@ -25,7 +25,7 @@ TEST(ShortTabNames, EveryTabHasADistinctShortNameNoLongerThanItsFullName) {
       EXPECT_LE(name.size(), full.size()) << key.toStdString();
       seen.insert(name);
     }
-    EXPECT_EQ(seen.size(), 10);
+    EXPECT_EQ(seen.size(), qsizetype(kTabCount));
   }
   EXPECT_EQ(short_tab_name("fr", "weight"), "Poids");
   EXPECT_EQ(short_tab_name("zh", "translator"), "翻译器");

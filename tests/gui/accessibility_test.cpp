@@ -25,15 +25,12 @@
 #include "shell/accessible_names.h"
 #include "shell/interface_languages.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/window_support.h"
 
 namespace {
 
-mirvola::ServiceEndpoints offline() {
-  return {.rate_service = mirvola::test_support::refusing_url(),
-          .rate_mirror = mirvola::test_support::refusing_url(),
-          .translation_service = mirvola::test_support::refusing_url()};
-}
+mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endpoints(); }
 
 const QStringList kDisplayNames = mirvola::interface_language_names();
 const QStringList kCodes = mirvola::interface_language_codes();

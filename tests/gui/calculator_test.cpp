@@ -24,6 +24,7 @@
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/window_support.h"
 
 namespace {
@@ -36,10 +37,7 @@ using mirvola::test_support::finish_rebuild;
 class Calculator : public testing::Test {
  protected:
   void SetUp() override {
-    window = std::make_unique<Mirvola>(
-        mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
-                                  .rate_mirror = mirvola::test_support::refusing_url(),
-                                  .translation_service = mirvola::test_support::refusing_url()});
+    window = std::make_unique<Mirvola>(mirvola::test_support::offline_endpoints());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }

@@ -15,6 +15,7 @@
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/qt_printing.h"
 #include "support/window_support.h"
 
@@ -72,9 +73,8 @@ const Routes kService{
 
 struct CurrencyWindow {
   explicit CurrencyWindow(const QUrl &rate_service, const QUrl &rate_mirror = refusing_url())
-      : window(mirvola::ServiceEndpoints{.rate_service = rate_service,
-                                         .rate_mirror = rate_mirror,
-                                         .translation_service = refusing_url()}) {}
+      : window(mirvola::test_support::offline_endpoints(
+            {.rate_service = rate_service, .rate_mirror = rate_mirror})) {}
 
   int rates_requests(const LoopbackServer &server) const {
     int count = 0;

@@ -23,16 +23,13 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 
 namespace {
 
 using mirvola::test_support::LoopbackServer;
 
-mirvola::ServiceEndpoints offline() {
-  return {.rate_service = mirvola::test_support::refusing_url(),
-          .rate_mirror = mirvola::test_support::refusing_url(),
-          .translation_service = mirvola::test_support::refusing_url()};
-}
+mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endpoints(); }
 
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -91,10 +88,7 @@ TEST(Keyboard, EnterInTheAmountFieldConvertsCurrency) {
         list ? R"({"usd":"US Dollar","eur":"Euro"})" : R"({"date":"2024-01-01","usd":{"eur":0.5}})",
         "application/json");
   });
-  Mirvola window(
-      mirvola::ServiceEndpoints{.rate_service = rates.base_url(),
-                                .rate_mirror = mirvola::test_support::refusing_url(),
-                                .translation_service = mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = rates.base_url()}));
   show_active(window);
   open_tab(window, QStringLiteral("currency"));
   window.from_combo->setCurrentText(QStringLiteral("USD - US Dollar"));
@@ -111,9 +105,8 @@ std::string fixed_reply() { return R"([[["HOLA","hello",null,null,10]],null,"en"
 class TranslatorKeys : public ::testing::Test {
  protected:
   TranslatorKeys()
-      : window(mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
-                                         .rate_mirror = mirvola::test_support::refusing_url(),
-                                         .translation_service = server.base_url()}) {
+      : window(
+            mirvola::test_support::offline_endpoints({.translation_service = server.base_url()})) {
     server.reply_with(fixed_reply());
     show_active(window);
     open_tab(window, QStringLiteral("translator"));

@@ -24,15 +24,12 @@
 #include "mirvola.h"
 #include "shell/interface_languages.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/qt_printing.h"
 
 namespace {
 
-mirvola::ServiceEndpoints offline() {
-  return {.rate_service = mirvola::test_support::refusing_url(),
-          .rate_mirror = mirvola::test_support::refusing_url(),
-          .translation_service = mirvola::test_support::refusing_url()};
-}
+mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endpoints(); }
 
 // Layouts settle through posted events, a few rounds deep.
 void settle_layout() {

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "mirvola.h"
-#include "support/closed_port.h"
+#include "support/offline.h"
 #include "support/window_support.h"
 
 namespace {
@@ -35,9 +35,7 @@ const QColor kAccent("#1f6aa5");  // the blue theme the tests start with
 class Look : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QUrl closed = mirvola::test_support::refusing_url();
-    window_ = std::make_unique<Mirvola>(mirvola::ServiceEndpoints{
-        .rate_service = closed, .rate_mirror = closed, .translation_service = closed});
+    window_ = std::make_unique<Mirvola>(mirvola::test_support::offline_endpoints());
     window_->show();
     QApplication::setActiveWindow(window_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

@@ -45,6 +45,7 @@
 #include "mirvola.h"
 #include "numbers/number_text.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 
 static std::string printable_text(const QString &text) {
   constexpr qsizetype kShown = 80;
@@ -530,9 +531,9 @@ class Monkey {
         translate_server_([this](const httplib::Request &request, httplib::Response &response) {
           translation_service(translations_, request, response);
         }),
-        window_(mirvola::ServiceEndpoints{.rate_service = rate_server_.base_url(),
-                                          .rate_mirror = mirvola::test_support::refusing_url(),
-                                          .translation_service = translate_server_.base_url()}),
+        window_(mirvola::test_support::offline_endpoints(
+            {.rate_service = rate_server_.base_url(),
+             .translation_service = translate_server_.base_url()})),
         table_(mirvola::build_text_table()) {
     // Each key typed into a list starts a new search, however soon after the
     // last: the run must not depend on how fast the machine is.

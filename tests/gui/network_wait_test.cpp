@@ -22,8 +22,8 @@
 #include "mirvola.h"
 #include "shell/network_wait_ui.h"
 #include "shell/run_ui.h"
-#include "support/closed_port.h"
 #include "support/hanging_server.h"
+#include "support/offline.h"
 #include "support/window_support.h"
 
 namespace {
@@ -31,7 +31,6 @@ namespace {
 using namespace std::chrono_literals;
 using mirvola::test_support::HangingServer;
 using mirvola::test_support::once;
-using mirvola::test_support::refusing_url;
 
 const std::string kCurrencyList = R"({"usd": "US Dollar", "eur": "Euro", "rub": "Ruble"})";
 const std::string kRates = R"({"usd": {"eur": 0.5, "rub": 90}})";
@@ -56,9 +55,7 @@ void at(std::chrono::milliseconds after, std::function<void()> during) {
 
 TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {
   HangingServer server(0ms, kCurrencyList);
-  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
-                                           .rate_mirror = refusing_url(),
-                                           .translation_service = refusing_url()},
+  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
                  mirvola::ServiceDeadlines{.rates = 1s});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -104,9 +101,8 @@ TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {
 TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) {
   HangingServer server(0ms, kCurrencyList);
   const auto deadline = 30s;
-  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
-                                           .rate_mirror = refusing_url(),
-                                           .translation_service = server.base_url()},
+  Mirvola window(mirvola::test_support::offline_endpoints(
+                     {.rate_service = server.base_url(), .translation_service = server.base_url()}),
                  mirvola::ServiceDeadlines{.rates = deadline, .translation = deadline});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -210,9 +206,8 @@ TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
            if (qobject_cast<Mirvola *>(widget)) widget->close();
          }
        });
-  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
-                                           .rate_mirror = refusing_url(),
-                                           .translation_service = server.base_url()},
+  Mirvola window(mirvola::test_support::offline_endpoints(
+                     {.rate_service = server.base_url(), .translation_service = server.base_url()}),
                  mirvola::ServiceDeadlines{.rates = deadline});
 
   EXPECT_TRUE(shown);
@@ -237,10 +232,9 @@ TEST(NetworkWait, AQuitDuringTheStartUpWaitEndsTheProgram) {
   once([&] { return !server.request_targets().empty(); }, [] { QCoreApplication::quit(); });
   QElapsedTimer clock;
   clock.start();
-  const int status = mirvola::run_until_closed({.rate_service = server.base_url(),
-                                                .rate_mirror = refusing_url(),
-                                                .translation_service = refusing_url()},
-                                               {.rates = deadline});
+  const int status = mirvola::run_until_closed(
+      mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
+      {.rates = deadline});
   EXPECT_EQ(status, 0);
   EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(deadline / 2).count());
   for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -252,10 +246,9 @@ TEST(NetworkWait, ALongTranslationHasOneDeadlineForAllItsPieces) {
   // Each piece is answered well within the deadline, the whole text is not.
   const std::string reply = R"([[["translated","source",null,null,10]],null,"en"])";
   HangingServer server(400ms, reply);
-  Mirvola window(mirvola::ServiceEndpoints{.rate_service = refusing_url(),
-                                           .rate_mirror = refusing_url(),
-                                           .translation_service = server.base_url()},
-                 mirvola::ServiceDeadlines{.translation = 1s});
+  Mirvola window(
+      mirvola::test_support::offline_endpoints({.translation_service = server.base_url()}),
+      mirvola::ServiceDeadlines{.translation = 1s});
   QString text;
   while (text.size() < 4 * 4900) text += QStringLiteral("The weather is fine today. ");
   window.trans_input->setPlainText(text);
@@ -268,9 +261,7 @@ TEST(NetworkWait, ALongTranslationHasOneDeadlineForAllItsPieces) {
 
 TEST(NetworkWait, LaterRequestsReuseTheOpenConnection) {
   HangingServer server(0ms, kCurrencyList);
-  Mirvola window(mirvola::ServiceEndpoints{.rate_service = server.base_url(),
-                                           .rate_mirror = refusing_url(),
-                                           .translation_service = refusing_url()});
+  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
   server.answer(0ms, kRates);
   window.amount_entry->setText(QStringLiteral("5"));
   window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));

@@ -35,6 +35,7 @@
 #include "support/closed_port.h"
 #include "support/hanging_server.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/qt_printing.h"
 
 namespace {
@@ -51,7 +52,7 @@ const QByteArray kCdnRoot = mirvola::rate_package_path_on_cdn();
 const QByteArray kMirrorRoot;  // the mirror serves the package at its root
 
 mirvola::ServiceEndpoints rate_hosts(const QUrl &cdn, const QUrl &mirror) {
-  return {.rate_service = cdn, .rate_mirror = mirror, .translation_service = refusing_url()};
+  return mirvola::test_support::offline_endpoints({.rate_service = cdn, .rate_mirror = mirror});
 }
 
 // Types an amount, chooses both currencies and presses Convert as a user does;

@@ -20,15 +20,12 @@
 #include "mirvola.h"
 #include "shell/interface_languages.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/window_support.h"
 
 namespace {
 
-mirvola::ServiceEndpoints offline() {
-  return {.rate_service = mirvola::test_support::refusing_url(),
-          .rate_mirror = mirvola::test_support::refusing_url(),
-          .translation_service = mirvola::test_support::refusing_url()};
-}
+mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endpoints(); }
 
 // Runs the deletions that a rebuild defers until control is back in the event loop.
 using mirvola::test_support::combo_items;

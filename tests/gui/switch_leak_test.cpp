@@ -17,6 +17,7 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIRVOLA_ADDRESS_SANITIZER 1
@@ -80,9 +81,10 @@ TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
   LoopbackServer rate_service;
   rate_service.reply_with(
       R"({"usd": "US Dollar", "eur": "Euro", "rub": "Russian Ruble", "jpy": "Japanese Yen"})");
-  Mirvola window(mirvola::ServiceEndpoints{.rate_service = rate_service.base_url(),
-                                           .rate_mirror = rate_service.base_url(),
-                                           .translation_service = rate_service.base_url()});
+  Mirvola window(
+      mirvola::test_support::offline_endpoints({.rate_service = rate_service.base_url(),
+                                                .rate_mirror = rate_service.base_url(),
+                                                .translation_service = rate_service.base_url()}));
   // Painting new screens fills Qt's pixmap cache up to its 10 MiB limit,
   // which would hide any leak smaller than that.
   struct NoPixmapCache {

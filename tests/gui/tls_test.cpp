@@ -14,9 +14,9 @@
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "net/https_client.h"
-#include "support/closed_port.h"
 #include "support/fetch_once.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/qt_printing.h"
 #include "support/tls_server.h"
 
@@ -110,10 +110,7 @@ TEST(Tls, RedirectFromHttpsToPlainHttpIsRefused) {
 
 TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
   TlsLoopbackServer server(rate_service);
-  Mirvola window(
-      mirvola::ServiceEndpoints{.rate_service = server.base_url(),
-                                .rate_mirror = mirvola::test_support::refusing_url(),
-                                .translation_service = mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
 
   EXPECT_EQ(window.curr_list, mirvola::currency_fallback_of(table(), "en"));
   EXPECT_EQ(convert(window, QStringLiteral("10")),
@@ -124,10 +121,7 @@ TEST(TlsCurrency, UntrustedRateServiceGivesFallbackListAndConversionError) {
 TEST(TlsCurrency, TrustedRateServiceIsUsed) {
   TlsLoopbackServer server(rate_service);
   ScopedTrustedCertificate trust(server.certificate_pem());
-  Mirvola window(
-      mirvola::ServiceEndpoints{.rate_service = server.base_url(),
-                                .rate_mirror = mirvola::test_support::refusing_url(),
-                                .translation_service = mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
 
   EXPECT_EQ(window.curr_list, (QStringList{"RUB - Russian Ruble", "USD - US Dollar"}));
   EXPECT_EQ(convert(window, QStringLiteral("10")), "Result: 915.0 RUB");

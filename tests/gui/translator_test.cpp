@@ -20,6 +20,7 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/translate_fixtures.h"
 #include "translator/translate_protocol.h"
 
@@ -69,9 +70,8 @@ void uppercase_service(const httplib::Request &request, httplib::Response &respo
 class TranslatorTab : public ::testing::Test {
  protected:
   TranslatorTab()
-      : window(mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
-                                         .rate_mirror = mirvola::test_support::refusing_url(),
-                                         .translation_service = server.base_url()}) {
+      : window(
+            mirvola::test_support::offline_endpoints({.translation_service = server.base_url()})) {
     server.set_handler(uppercase_service);
   }
 
@@ -436,10 +436,7 @@ TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
 }
 
 TEST(TranslatorOffline, UnreachableServiceShowsTheErrorText) {
-  Mirvola window(
-      mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
-                                .rate_mirror = mirvola::test_support::refusing_url(),
-                                .translation_service = mirvola::test_support::refusing_url()});
+  Mirvola window(mirvola::test_support::offline_endpoints());
   window.trans_input->setPlainText("Hello");
   window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
   EXPECT_EQ(window.trans_output->toPlainText(), "Translation error");

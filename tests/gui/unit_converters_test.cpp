@@ -19,6 +19,7 @@
 #include "mirvola.h"
 #include "numbers/number_text.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/qt_printing.h"
 #include "support/window_support.h"
 
@@ -79,10 +80,7 @@ class WithWindow : public Base {
  protected:
   void SetUp() override { switch_to(QStringLiteral("English")); }
   static void SetUpTestSuite() {
-    window_ = std::make_unique<Mirvola>(
-        mirvola::ServiceEndpoints{.rate_service = mirvola::test_support::refusing_url(),
-                                  .rate_mirror = mirvola::test_support::refusing_url(),
-                                  .translation_service = mirvola::test_support::refusing_url()});
+    window_ = std::make_unique<Mirvola>(mirvola::test_support::offline_endpoints());
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }

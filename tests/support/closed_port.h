@@ -1,6 +1,6 @@
 #pragma once
 // A loopback address where nothing listens: connections are refused at once.
-// Tests, benchmarks and tools point the outside services at it.
+// offline_endpoints() (support/offline.h) aims every outside service at it.
 
 #include <QUrl>
 
