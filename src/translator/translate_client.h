@@ -2,20 +2,32 @@
 // The translation client: the table of languages it accepts and the
 // translation of a text from one of them into another, over HTTPS.
 
-#include <QDeadlineTimer>
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "net/fetch_failure.h"
 #include "translator/languages.h"
 
 namespace mirvola {
 
 class HttpsFetcher;
+class PendingFetch;
+
+// A whole text's translation, or why there is none.
+struct TranslateOutcome {
+  std::optional<QString> translation = {};
+  FetchFailure failure = FetchFailure::Unreadable;  // when there is no translation
+  int http_status = 0;
+};
 
 class TranslateClient {
  public:
+  using Done = std::function<void(TranslateOutcome)>;
+
   // `base`: scheme, host and port of the service. Source and target are codes
   // from supported_languages(); a client made without them can only list languages.
   explicit TranslateClient(QUrl base, QString source = {}, QString target = {});
@@ -24,14 +36,14 @@ class TranslateClient {
 
   // Long texts go out in pieces, one request after another; the white space
   // between pieces is kept as it stands. `deadline` bounds all the pieces
-  // together. std::nullopt when any request fails or the time is up.
-  std::optional<QString> translate(const QString &text, HttpsFetcher &fetcher,
-                                   std::chrono::milliseconds deadline) const;
+  // together. `done` is called once from the event loop, with the translation
+  // or the first failure; dropping what this returns cancels the rest.
+  // Needs a source and a target.
+  [[nodiscard]] std::unique_ptr<PendingFetch> translate(const QString &text, HttpsFetcher &fetcher,
+                                                        std::chrono::milliseconds deadline,
+                                                        Done done) const;
 
  private:
-  std::optional<QString> translate_piece(const QString &piece, HttpsFetcher &fetcher,
-                                         const QDeadlineTimer &deadline) const;
-
   QUrl base_;
   QString source_;
   QString target_;

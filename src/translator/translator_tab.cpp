@@ -11,15 +11,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <exception>
 #include <functional>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
+#include "shell/network_wait_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"
+#include "shell/wait_texts.h"
 #include "translator/translate_client.h"
 
 using mirvola::Fill;
@@ -119,6 +120,17 @@ class TextBox : public QPlainTextEdit {
   }
 };
 
+// A plain-text line that shows only while it has something to say.
+QLabel *make_line(const QFont &font, const QString &name, QWidget *parent) {
+  auto *line = new QLabel(parent);
+  line->setObjectName(name);
+  line->setTextFormat(Qt::PlainText);
+  line->setFont(font);
+  line->setWordWrap(true);
+  line->hide();
+  return line;
+}
+
 QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *parent) {
   auto *box = new TextBox(parent);
   box->setObjectName(name);
@@ -195,38 +207,63 @@ void Mirvola::build_translator() {
   translate_button->setMinimumWidth(mirvola::kButtonMinimumWidth);
   connect(translate_button, &QPushButton::clicked, this, &Mirvola::do_translate);
   pack(outer_box, translate_button, {.outer = {20, 0, 20, 0}, .align = Qt::AlignRight});
+  // Under the button: what the tab waits for, or that a wait was cancelled.
+  QLabel *wait_line = make_line(font_label, QStringLiteral("trans_wait_line"), outer);
+  pack(outer_box, wait_line, {.outer = {20, 5, 20, 0}, .align = Qt::AlignRight});
+  translation_wait = new mirvola::ToolWait(page, translate_button, wait_line);
 
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
   trans_output->setMinimumHeight(160);
   pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true});
+  // Under the error text: why the translation failed.
+  trans_reason = make_line(font_label, QStringLiteral("trans_reason"), outer);
+  pack(outer_box, trans_reason, {.outer = {10, 0, 10, 10}, .fill = Fill::X});
 }
 
 void Mirvola::do_translate() {
+  // While a translation waits, the button is its Cancel.
+  if (translation_wait->waiting()) {
+    translation_wait->cancel();
+    return;
+  }
   // trimmed() drops every character QChar::isSpace() knows: ASCII and Unicode spaces and breaks.
   const QString source_text = trans_input->toPlainText().trimmed();
   if (source_text.isEmpty()) return;
 
+  auto show = [this](const QString &output, const QString &reason) {
+    static_cast<TextBox *>(trans_output)->show_text(output);
+    trans_reason->setText(reason);
+    trans_reason->setVisible(!reason.isEmpty());
+    mirvola::announce(trans_output,
+                      reason.isEmpty() ? output : output + QStringLiteral(". ") + reason);
+    // In a short window the output box may lie below the fold.
+    mirvola::reveal({trans_output});
+  };
   const std::optional<mirvola::LanguagePair> languages =
       mirvola::chosen_languages(lang_dict, from_lang->currentText(), to_lang->currentText());
-
-  std::optional<QString> translation;
-  if (languages) {
-    try {
-      // One wait for the whole text, whatever the number of pieces; the button
-      // that started it stays disabled meanwhile.
-      mirvola::NetworkWait::Scope wait(
-          network(), tab_page(QStringLiteral("translator"))
-                         ->findChild<QPushButton *>(QStringLiteral("translate_button")));
-      translation = mirvola::TranslateClient(endpoints().translation_service, languages->source,
-                                             languages->target)
-                        .translate(source_text, network().fetcher(), deadlines().translation);
-    } catch (const std::exception &) {
-      translation.reset();
-    }
+  if (!languages) {
+    show(text(QStringLiteral("translation_error")), {});
+    return;
   }
-  static_cast<TextBox *>(trans_output)
-      ->show_text(translation.value_or(text(QStringLiteral("translation_error"))));
-  mirvola::announce(trans_output, trans_output->toPlainText());
-  // In a short window the output box may lie below the fold.
-  mirvola::reveal({trans_output});
+  // Nothing of an earlier translation stands beside the new wait.
+  show({}, {});
+  // One wait for the whole text, whatever the number of pieces.
+  auto pending = mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                                          languages->target)
+                     .translate(source_text, fetcher(), deadlines().translation,
+                                [this, show](mirvola::TranslateOutcome outcome) {
+                                  translation_wait->end();
+                                  if (outcome.translation) {
+                                    show(*outcome.translation, {});
+                                  } else {
+                                    show(text(QStringLiteral("translation_error")),
+                                         mirvola::failure_line(current_lang, outcome.failure,
+                                                               outcome.http_status));
+                                  }
+                                });
+  translation_wait->start(
+      std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingTranslation),
+      mirvola::wait_text(current_lang, mirvola::WaitText::Cancel), [this] {
+        translation_wait->show_line(mirvola::wait_text(current_lang, mirvola::WaitText::Cancelled));
+      });
 }

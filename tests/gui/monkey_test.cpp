@@ -45,6 +45,7 @@
 #include "mirvola.h"
 #include "numbers/number_text.h"
 #include "support/loopback_server.h"
+#include "support/wait_support.h"
 
 static std::string printable_text(const QString &text) {
   constexpr qsizetype kShown = 80;
@@ -535,6 +536,7 @@ class Monkey {
     // last: the run must not depend on how fast the machine is.
     QApplication::setKeyboardInputInterval(0);
     window_.show();
+    EXPECT_TRUE(mirvola::test_support::settle(window_));
     close_popups_and_old_screens();
     check_screen();  // the first screen counts as rebuilt: no snapshot before it
   }
@@ -567,6 +569,8 @@ class Monkey {
       before_ = snapshot();
       touched_.clear();
       (this->*kActions[choose(random_)].action)();
+      // A rebuild's currency list comes after it.
+      EXPECT_TRUE(mirvola::test_support::settle(window_));
       close_popups_and_old_screens();
       check_screen();
       if (::testing::Test::HasFailure()) {
@@ -901,6 +905,7 @@ class Monkey {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), text("convert"));
     click(button, std::string("convert on ") + tab.tab_key);
+    EXPECT_TRUE(mirvola::test_support::settle(window_));
   }
 
   void translate() {
@@ -918,6 +923,7 @@ class Monkey {
     open_tab(touched_);
     auto *button = window_.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
     click(button, "translate");
+    EXPECT_TRUE(mirvola::test_support::settle(window_));
 
     const QString output = window_.trans_output->toPlainText();
     const std::vector<Answer> answers = translations_.take_answers();
@@ -1021,7 +1027,9 @@ class Monkey {
   void after_rebuild() {
     const std::vector<Answer> answers = rates_.take_answers();
     const QStringList fallback = mirvola::currency_fallback_of(table_, window_.current_lang);
-    if (!answers.empty() && answers.back().usable) {
+    if (!answers.empty() && answers.back().usable) list_served_ = true;
+    if (list_served_) {
+      // A list the service gave in this run stays when a later request fails.
       EXPECT_EQ(window_.curr_list, served_currency_entries());
     } else {
       EXPECT_EQ(window_.curr_list, fallback) << "after an unusable currency list";
@@ -1123,6 +1131,7 @@ class Monkey {
   Mirvola window_;
   const mirvola::TextTable table_;
   Snapshot before_;
+  bool list_served_ = false;         // the service gave its currency list in this run
   QString touched_;                  // the tab whose button the current action pressed
   std::map<std::string, int> seen_;  // how often each kind of outcome came up
   std::deque<std::string> recent_{"start"};

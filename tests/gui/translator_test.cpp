@@ -20,11 +20,13 @@
 
 #include "mirvola.h"
 #include "support/loopback_server.h"
+#include "support/wait_support.h"
 
 namespace {
 
 using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::SeenRequest;
+using mirvola::test_support::settle;
 
 // The text a request asks to translate: its form's q field.
 QString asked_text(const SeenRequest &request) {
@@ -59,6 +61,7 @@ class TranslatorTab : public ::testing::Test {
                                          .rate_mirror = mirvola::test_support::refusing_url(),
                                          .translation_service = server.base_url()}) {
     server.set_handler(uppercase_service);
+    EXPECT_TRUE(settle(window));
   }
 
   QPushButton *translate_button() const {
@@ -69,6 +72,7 @@ class TranslatorTab : public ::testing::Test {
   QString translate(const QString &text) {
     window.trans_input->setPlainText(text);
     translate_button()->click();
+    EXPECT_TRUE(settle(window));
     return window.trans_output->toPlainText();
   }
 
@@ -144,6 +148,7 @@ TEST_F(TranslatorTab, SendsTheTrimmedTextAndShowsTheJoinedTranslation) {
       QStringLiteral("\n\u3000 \tHello  world,\n\nsecond line! \u2029\n"));
   const QString typed = window.trans_input->toPlainText();
   translate_button()->click();
+  ASSERT_TRUE(settle(window));
   EXPECT_EQ(window.trans_output->toPlainText(), QStringLiteral("HELLO  WORLD,\n\nSECOND LINE!"));
   EXPECT_EQ(window.trans_input->toPlainText(), typed);
 
@@ -278,6 +283,7 @@ TEST(TranslatorOffline, UnreachableServiceShowsTheErrorText) {
                                 .translation_service = mirvola::test_support::refusing_url()});
   window.trans_input->setPlainText("Hello");
   window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
+  ASSERT_TRUE(settle(window));
   EXPECT_EQ(window.trans_output->toPlainText(), "Translation error");
 }
 
