@@ -200,7 +200,7 @@ class HttpsFetcher::Race : public PendingFetch {
   void answered(Attempt &attempt) {
     if (attempt.state != State::Requesting) return;
     QNetworkReply *const reply = attempt.reply.get();
-    attempt.body += reply->readAll();
+    if (reply->isOpen()) attempt.body += reply->readAll();
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (attempt.body.size() > attempt.request.max_body_bytes) {
@@ -278,7 +278,8 @@ class HttpsFetcher::Race : public PendingFetch {
     if (attempt.reply) {
       attempt.reply->disconnect(&context_);
       if (!attempt.reply->isFinished()) {
-        attempt.reply->abort();
+        // A reply that reported its error ends on its own; a second error is Qt's complaint.
+        if (attempt.reply->error() == QNetworkReply::NoError) attempt.reply->abort();
         const QUrl &url = attempt.request.url;
         shut_down_connections_to(attempt.addresses, url.port(url.scheme() == u"https" ? 443 : 80));
         cut_short_ = true;

@@ -25,6 +25,7 @@ namespace {
 
 using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::refusing_url;
+using mirvola::test_support::settle;
 
 // The canned service below lies at the root of its loopback host, as on the
 // rate service's mirror.
@@ -102,7 +103,6 @@ struct CurrencyWindow {
 };
 
 using mirvola::test_support::combo_items;
-using mirvola::test_support::settle;
 
 TEST(CurrencyList, ServiceListSortedByCodeWithDefaults) {
   LoopbackServer server(serve(kService));
@@ -175,7 +175,7 @@ TEST(CurrencyList, TheBuiltInListSaysWhyTheFullOneIsMissing) {
     ASSERT_TRUE(settle(tab.window));
     const QString &lang = tab.window.current_lang;
     EXPECT_EQ(tab.window.curr_list, mirvola::currency_fallback_of(tab.window.translations, lang));
-    EXPECT_FALSE(tab.window.currency_list_note->isHidden()) << language;
+    EXPECT_FALSE(tab.window.currency_list_note->isHidden()) << language.toStdString();
     EXPECT_EQ(tab.window.currency_list_note->text(),
               mirvola::wait_text(lang, mirvola::WaitText::ListNotLoaded)
                   .arg(mirvola::failure_line(lang, mirvola::FetchFailure::ServiceError, 503)));

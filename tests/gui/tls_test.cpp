@@ -87,7 +87,7 @@ class Http2OfferingServer {
     tls.setPrivateKey(QSslKey(private_key_pem(certificate_.key()), QSsl::Ec));
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     tls.setAllowedNextProtocols(
-        {QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::ALPNProtocolHTTP1_1});
+        {QSslConfiguration::ALPNProtocolHTTP2, QSslConfiguration::NextProtocolHttp1_1});
     server_.setSslConfiguration(tls);
     QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, &server_, [this] {
       while (auto *socket = qobject_cast<QSslSocket *>(server_.nextPendingConnection())) {
