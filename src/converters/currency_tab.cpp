@@ -40,7 +40,7 @@ std::unique_ptr<mirvola::PendingFetch> fetch_from_rate_service(Mirvola &window,
 }
 
 // Puts `widget` in `column` right after the slot that holds `anchor` (the
-// form packs each widget in a slot of its own), centred.
+// form packs each widget in a slot of its own), across the column.
 void place_under(QBoxLayout *column, QWidget *anchor, QWidget *widget) {
   int slot = column->indexOf(anchor);
   for (int i = 0; slot < 0 && i < column->count(); ++i) {
@@ -48,7 +48,8 @@ void place_under(QBoxLayout *column, QWidget *anchor, QWidget *widget) {
       slot = i;
     }
   }
-  column->insertWidget(slot + 1, widget, 0, Qt::AlignHCenter);
+  // Not aligned: a wrapped line gets its height for the column's whole width.
+  column->insertWidget(slot + 1, widget);
 }
 
 // A line of the form's own below `anchor`, plain text, hidden while empty.
