@@ -123,6 +123,7 @@ class HttpsFetcher::Race : public PendingFetch {
   }
 
   bool finished() const override { return over_; }
+  bool in_flight() const { return !over_; }
 
   // The fetcher is going: every request ends now, without a word.
   void abandon() {
@@ -277,9 +278,9 @@ class HttpsFetcher::Race : public PendingFetch {
     }
     if (attempt.reply) {
       attempt.reply->disconnect(&context_);
-      if (!attempt.reply->isFinished()) {
-        // A reply that reported its error ends on its own; a second error is Qt's complaint.
-        if (attempt.reply->error() == QNetworkReply::NoError) attempt.reply->abort();
+      // A reply that reported its error is over, its connection closed by Qt.
+      if (!attempt.reply->isFinished() && attempt.reply->error() == QNetworkReply::NoError) {
+        attempt.reply->abort();
         const QUrl &url = attempt.request.url;
         shut_down_connections_to(attempt.addresses, url.port(url.scheme() == u"https" ? 443 : 80));
         cut_short_ = true;
@@ -295,7 +296,7 @@ class HttpsFetcher::Race : public PendingFetch {
       }
     }
     if (cut_short_ && owner_) {
-      owner_->manager_.clearConnectionCache();
+      owner_->clear_connections_soon();
       cut_short_ = false;
     }
   }
@@ -351,6 +352,17 @@ QNetworkReply *HttpsFetcher::send(const FetchRequest &request) {
     }
   });
   return reply;
+}
+
+// Not from inside a reply's signal, which may be where a request was cut
+// short, and not while another tool's request is under way on a connection
+// that is sound: the cut connection itself is already shut down.
+void HttpsFetcher::clear_connections_soon() {
+  QTimer::singleShot(0, &manager_, [this] {
+    const bool idle = std::none_of(races_.begin(), races_.end(),
+                                   [](const Race *race) { return race->in_flight(); });
+    if (idle) manager_.clearConnectionCache();
+  });
 }
 
 std::unique_ptr<PendingFetch> HttpsFetcher::fetch(const FetchRequest &request, Done done,

@@ -111,6 +111,7 @@ class HttpsFetcher {
   struct Attempt;
   class Race;
   QNetworkReply *send(const FetchRequest &request);
+  void clear_connections_soon();
 
   QNetworkAccessManager manager_;
   std::vector<Race *> races_;  // under way

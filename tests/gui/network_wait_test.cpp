@@ -279,6 +279,31 @@ TEST(ToolWait, ALanguageSwitchDropsTheWaitsAndNoLateAnswerLandsInTheNewScreen) {
   EXPECT_EQ(translate_button(window)->text(), text_of(window, "translate"));
 }
 
+TEST(ToolWait, CancellingOneToolsWaitLeavesAnotherToolsRequestAlone) {
+  HangingServer rates(0ms, kCurrencyList);
+  HangingServer translation(800ms, kTranslation);
+  ShownWindow shown_window({.rate_service = rates.base_url(),
+                            .rate_mirror = refusing_url(),
+                            .translation_service = translation.base_url()},
+                           {.rates = 30s, .translation = 30s});
+  Mirvola &window = shown_window.window;
+  ASSERT_TRUE(settle(window));
+  rates.answer(std::nullopt, {});
+  window.trans_input->setPlainText(QStringLiteral("Hello"));
+  QTest::mouseClick(translate_button(window), Qt::LeftButton);
+  window.amount_entry->setText(QStringLiteral("5"));
+  QTest::mouseClick(convert_button(window), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rates.request_targets().size() == 2; }, 10'000));
+  ASSERT_TRUE(window.translation_wait->waiting());
+
+  QTest::mouseClick(convert_button(window), Qt::LeftButton);  // its Cancel
+  EXPECT_FALSE(window.currency_wait->waiting());
+  ASSERT_TRUE(settle(window));
+  EXPECT_EQ(window.trans_output->toPlainText(), "Hallo");
+  EXPECT_EQ(shown(line(window, "currency_wait_line")),
+            wait_text(window, mirvola::WaitText::Cancelled));
+}
+
 TEST(ToolWait, ClosingTheWindowDuringAWaitEndsTheProgramAtOnce) {
   HangingServer server(0ms, kCurrencyList);
   const auto deadline = 30s;
