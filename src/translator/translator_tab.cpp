@@ -209,7 +209,9 @@ void Mirvola::build_translator() {
   pack(outer_box, translate_button, {.outer = {20, 0, 20, 0}, .align = Qt::AlignRight});
   // Under the button: what the tab waits for, or that a wait was cancelled.
   QLabel *wait_line = make_line(font_label, QStringLiteral("trans_wait_line"), outer);
-  pack(outer_box, wait_line, {.outer = {20, 5, 20, 0}, .align = Qt::AlignRight});
+  // Across the row, so a wrapped line gets its height; its text stands under the button.
+  wait_line->setAlignment(Qt::AlignRight);
+  pack(outer_box, wait_line, {.outer = {20, 5, 20, 0}, .fill = Fill::X});
   translation_wait = new mirvola::ToolWait(page, translate_button, wait_line);
 
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
