@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
+#include <optional>
 
 #include "net/service_endpoints.h"
 #include "shell/network_wait_ui.h"
@@ -31,8 +32,9 @@ struct ServiceDeadlines {
   // How long the rate service's CDN may keep its answer back before its
   // mirror is asked too.
   std::chrono::milliseconds rate_mirror_head_start = kDefaultHeadStart;
-  // All the pieces of one text together.
-  std::chrono::milliseconds translation{std::chrono::seconds(30)};
+  // All the pieces of one text together: a translation of a few lines comes
+  // within a second or two, and a wait can be cancelled before this.
+  std::chrono::milliseconds translation{std::chrono::seconds(20)};
 };
 
 }  // namespace mirvola
@@ -104,11 +106,17 @@ class Mirvola : public QMainWindow {
 
   // Currency.
   QStringList curr_list;
+  // The last list the service gave in this run: a rebuild whose own request
+  // fails keeps it.
+  std::optional<QStringList> service_curr_list;
   QLineEdit *amount_entry = nullptr;
   QComboBox *from_combo = nullptr;
   QComboBox *to_combo = nullptr;
   QLabel *result_label = nullptr;
-  QLabel *rates_date_label = nullptr;  // which day's rates the last result used
+  QLabel *rates_date_label = nullptr;    // which day's rates the last result used
+  QLabel *currency_reason = nullptr;     // why the last conversion failed
+  QLabel *currency_list_note = nullptr;  // why the list is the built-in one
+  mirvola::ToolWait *currency_wait = nullptr;
 
   // Unit converters.
   QLineEdit *size_amount = nullptr;
@@ -158,12 +166,14 @@ class Mirvola : public QMainWindow {
   QComboBox *from_lang = nullptr;
   QComboBox *to_lang = nullptr;
   QPlainTextEdit *trans_output = nullptr;
+  QLabel *trans_reason = nullptr;    // why the last translation failed
+  QLabel *trans_detected = nullptr;  // the language the service found, when asked to
+  mirvola::ToolWait *translation_wait = nullptr;
 
   const mirvola::ServiceEndpoints &endpoints() const { return endpoints_; }
   const mirvola::ServiceDeadlines &deadlines() const { return deadlines_; }
-  // Requests and what the window does while one waits; ended() once the
-  // window was closed during a wait.
-  mirvola::NetworkWait &network() { return network_; }
+  // Every request of the window goes through it.
+  mirvola::HttpsFetcher &fetcher() { return fetcher_; }
 
  private:
   // Text-valued table entries, for the keys whose entry is a text.
@@ -180,11 +190,13 @@ class Mirvola : public QMainWindow {
   void show_unit_conversion(const UnitTab &tab);
 
   // Currency
+  void request_currency_list();
+  void show_currency_list(const QStringList &list);
 
   // Translator
 
   mirvola::ServiceEndpoints endpoints_;
   mirvola::ServiceDeadlines deadlines_;
   // One for the window's life: later requests reuse the open connection.
-  mirvola::NetworkWait network_{this};
+  mirvola::HttpsFetcher fetcher_;
 };

@@ -74,6 +74,7 @@ void act_on_tab(Mirvola &window, const QString &tab_key) {
   if (tab_key == QLatin1String("translator")) {
     window.trans_input->setPlainText(QStringLiteral("hello"));
     window.do_translate();
+    wait_for([&] { return !window.translation_wait->waiting(); });
     return;
   }
   for (QLineEdit *entry : window.tabview->currentWidget()->findChildren<QLineEdit *>()) {
@@ -83,6 +84,7 @@ void act_on_tab(Mirvola &window, const QString &tab_key) {
       emit entry->returnPressed();
     }
   }
+  wait_for([&] { return !window.currency_wait || !window.currency_wait->waiting(); });
 }
 
 bool render_every_size(Mirvola &window, const QDir &out) {

@@ -1,7 +1,5 @@
 #include "net/https_client.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
@@ -25,27 +23,10 @@ namespace mirvola {
 
 namespace {
 
-// Errors Qt reports for a response whose status line says 4xx or 5xx. The
-// server did answer, so the body is handed back with its status; everything
-// else (connection, TLS, redirects, a cut-off body) is a failed fetch.
-constexpr QNetworkReply::NetworkError kHttpStatusErrors[] = {
-    QNetworkReply::ProtocolInvalidOperationError,
-    QNetworkReply::AuthenticationRequiredError,
-    QNetworkReply::ContentAccessDenied,
-    QNetworkReply::ContentNotFoundError,
-    QNetworkReply::ContentOperationNotPermittedError,
-    QNetworkReply::ContentConflictError,
-    QNetworkReply::ContentGoneError,
-    QNetworkReply::UnknownContentError,
-    QNetworkReply::InternalServerError,
-    QNetworkReply::OperationNotImplementedError,
-    QNetworkReply::ServiceUnavailableError,
-    QNetworkReply::UnknownServerError,
-};
-
-bool is_http_status_error(QNetworkReply::NetworkError error) {
-  return std::find(std::begin(kHttpStatusErrors), std::end(kHttpStatusErrors), error) !=
-         std::end(kHttpStatusErrors);
+// Whether `error` is Qt's word for an HTTP error status the server did send.
+bool is_status_error(QNetworkReply::NetworkError error, const QNetworkReply &reply) {
+  return failure_of(error) == FetchFailure::ServiceError &&
+         reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
 bool same_origin(const QUrl &a, const QUrl &b) {
@@ -110,44 +91,46 @@ struct HttpsFetcher::Attempt {
   QList<QHostAddress> addresses = {};  // where its connection goes, when known
   std::unique_ptr<QNetworkReply> reply = {};
   QByteArray body = {};
+  FetchFailure failure = FetchFailure::Unreadable;  // once Failed
+  int http_status = 0;
 };
 
-// Runs requests for one answer in a nested event loop, as described at
-// fetch_first(); a single request is a race of one.
-class HttpsFetcher::Race {
+// Runs requests for one answer, as described at fetch_first(); a single
+// request is a race of one. Everything it hears goes through `context_`, so
+// nothing reaches a race that is gone.
+class HttpsFetcher::Race : public PendingFetch {
  public:
   Race(HttpsFetcher &owner, std::vector<FetchRequest> requests,
-       std::chrono::milliseconds head_start, std::chrono::milliseconds deadline,
-       const Usable &usable)
-      : owner_(owner), head_start_(head_start), usable_(usable) {
+       std::chrono::milliseconds head_start, std::chrono::milliseconds deadline, Judge judge,
+       Done done)
+      : owner_(&owner), head_start_(head_start), judge_(std::move(judge)), done_(std::move(done)) {
     for (FetchRequest &request : requests) attempts_.push_back({.request = std::move(request)});
+    owner_->races_.push_back(this);
     deadline_timer_.setSingleShot(true);
     deadline_timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline_timer_, &QTimer::timeout, &loop_, [this] { finish(); });
+    QObject::connect(&deadline_timer_, &QTimer::timeout, &context_,
+                     [this] { finish(FetchFailure::TimedOut, 0); });
     head_start_timer_.setSingleShot(true);
-    QObject::connect(&head_start_timer_, &QTimer::timeout, &loop_, [this] { start_next(); });
+    QObject::connect(&head_start_timer_, &QTimer::timeout, &context_, [this] { start_next(); });
     deadline_timer_.start(std::max<std::chrono::milliseconds>(deadline, {}));
+    start_next();
   }
 
-  ~Race() { drop_unfinished(); }
-
-  std::optional<FetchReply> run() {
-    start_next();
-    if (!over_) {
-      QEventLoop *const outer = std::exchange(owner_.waiting_, &loop_);
-      // Every event is dispatched, user input included: whoever shows the
-      // window decides what input does meanwhile.
-      loop_.exec();
-      owner_.waiting_ = outer;
-    }
-    if (!over_) {
-      // The loop was told to end from outside: the application is quitting,
-      // or stop() was called. Nothing more goes out.
-      owner_.stopped_ = true;
-    }
+  ~Race() override {
+    if (!owner_) return;
     drop_unfinished();
-    if (owner_.stopped_) return std::nullopt;
-    return std::move(answer_);
+    std::erase(owner_->races_, this);
+  }
+
+  bool finished() const override { return over_; }
+  bool in_flight() const { return !over_; }
+
+  // The fetcher is going: every request ends now, without a word.
+  void abandon() {
+    done_ = {};
+    finish(FetchFailure::Refused, 0);
+    for (Attempt &attempt : attempts_) attempt.reply.reset();
+    owner_ = nullptr;
   }
 
  private:
@@ -175,35 +158,42 @@ class HttpsFetcher::Race {
     attempt.state = State::Resolving;
     Attempt *const target = &attempt;
     attempt.lookup_id = QHostInfo::lookupHost(
-        attempt.request.url.host(), &loop_, [this, target](const QHostInfo &info) {
+        attempt.request.url.host(), &context_, [this, target](const QHostInfo &info) {
           if (target->state != State::Resolving) return;
           target->lookup_id = -1;
           if (info.error() == QHostInfo::NoError && !info.addresses().isEmpty()) {
             target->addresses = info.addresses();
             send(*target);
           } else {
-            fail(*target);
+            fail(*target, FetchFailure::NoNetwork);
           }
         });
   }
 
   void send(Attempt &attempt) {
-    if (over_ || owner_.stopped_) return;
+    if (over_) return;
     attempt.state = State::Requesting;
-    attempt.reply.reset(owner_.send(attempt.request));
+    attempt.reply.reset(owner_->send(attempt.request));
     QNetworkReply *const reply = attempt.reply.get();
     Attempt *const target = &attempt;
     const qint64 cap = attempt.request.max_body_bytes;
     // Read as the bytes arrive so an oversized body is stopped early, not buffered.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop_, [this, target, cap] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &context_, [this, target, cap] {
       const QVariant length = target->reply->header(QNetworkRequest::ContentLengthHeader);
-      if (length.isValid() && length.toLongLong() > cap) fail(*target);
+      if (length.isValid() && length.toLongLong() > cap) fail(*target, FetchFailure::Unreadable);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop_, [this, target, cap] {
+    QObject::connect(reply, &QNetworkReply::readyRead, &context_, [this, target, cap] {
       target->body += target->reply->readAll();
-      if (target->body.size() > cap) fail(*target);
+      if (target->body.size() > cap) fail(*target, FetchFailure::Unreadable);
     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop_,
+    // A reply that cannot go on (a broken chunk, a connection closed under
+    // it) reports its error before it finishes; it is over then.
+    QObject::connect(reply, &QNetworkReply::errorOccurred, &context_,
+                     [this, target](QNetworkReply::NetworkError error) {
+                       // An error status comes with a body, which finished() brings.
+                       if (!is_status_error(error, *target->reply)) answered(*target);
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, &context_,
                      [this, target] { answered(*target); });
     if (reply->isFinished()) answered(attempt);
   }
@@ -211,34 +201,44 @@ class HttpsFetcher::Race {
   void answered(Attempt &attempt) {
     if (attempt.state != State::Requesting) return;
     QNetworkReply *const reply = attempt.reply.get();
-    attempt.body += reply->readAll();
+    if (reply->isOpen()) attempt.body += reply->readAll();
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (attempt.body.size() > attempt.request.max_body_bytes ||
-        (error != QNetworkReply::NoError && !(status.isValid() && is_http_status_error(error)))) {
-      fail(attempt);
+    if (attempt.body.size() > attempt.request.max_body_bytes) {
+      fail(attempt, FetchFailure::Unreadable);
+      return;
+    }
+    // The server did answer with an error status: the body is handed on with
+    // it, and the judge decides what it means.
+    if (error != QNetworkReply::NoError && !is_status_error(error, *reply)) {
+      fail(attempt, failure_of(error), status.toInt());
       return;
     }
     const QVariant redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
     FetchReply candidate{status.toInt(), std::move(attempt.body),
                          redirect.isValid() ? reply->url().resolved(redirect.toUrl()) : QUrl()};
-    if (usable_ && !usable_(candidate)) {
-      fail(attempt);
-      return;
+    if (judge_) {
+      if (const std::optional<FetchFailure> refused = judge_(candidate)) {
+        fail(attempt, *refused, candidate.http_status);
+        return;
+      }
     }
     attempt.state = State::Answered;
-    answer_ = std::move(candidate);
-    finish();
+    outcome_.reply = std::move(candidate);
+    finish(FetchFailure::Unreadable, 0);
   }
 
-  void fail(Attempt &attempt) {
+  void fail(Attempt &attempt, FetchFailure failure, int http_status = 0) {
     if (attempt.state == State::Failed) return;
     abort(attempt);
     attempt.state = State::Failed;
+    attempt.failure = failure;
+    attempt.http_status = http_status;
     const bool all_failed = std::all_of(attempts_.begin(), attempts_.end(),
                                         [](const Attempt &a) { return a.state == State::Failed; });
     if (all_failed) {
-      finish();
+      // The preferred host's reason: the others only stand in for it.
+      finish(attempts_.front().failure, attempts_.front().http_status);
       return;
     }
     const bool others_pending =
@@ -248,12 +248,26 @@ class HttpsFetcher::Race {
     if (!others_pending) start_next();
   }
 
-  void finish() {
+  // Ends the race with its answer, or with `failure` when there is none, and
+  // tells the caller from the event loop: never from inside fetch(), and
+  // never once this race is gone.
+  void finish(FetchFailure failure, int http_status) {
     if (over_) return;
     over_ = true;
     head_start_timer_.stop();
     deadline_timer_.stop();
-    loop_.quit();
+    if (!outcome_.reply) {
+      outcome_.failure = failure;
+      outcome_.http_status = http_status;
+    }
+    drop_unfinished();
+    if (!done_) return;
+    QTimer::singleShot(0, &context_, [this] {
+      // The caller may drop this race from its callback: nothing of it is used after.
+      const Done done = std::move(done_);
+      done_ = {};
+      done(std::move(outcome_));
+    });
   }
 
   // Stops an attempt where it is. A reply cut short leaves its connection in an
@@ -264,35 +278,42 @@ class HttpsFetcher::Race {
       QHostInfo::abortHostLookup(attempt.lookup_id);
       attempt.lookup_id = -1;
     }
-    if (attempt.reply && !attempt.reply->isFinished()) {
-      attempt.reply->disconnect(&loop_);
-      attempt.reply->abort();
-      const QUrl &url = attempt.request.url;
-      shut_down_connections_to(attempt.addresses, url.port(url.scheme() == u"https" ? 443 : 80));
-      cut_short_ = true;
+    if (attempt.reply) {
+      attempt.reply->disconnect(&context_);
+      // A reply that reported its error is over, its connection closed by Qt.
+      if (!attempt.reply->isFinished() && attempt.reply->error() == QNetworkReply::NoError) {
+        attempt.reply->abort();
+        const QUrl &url = attempt.request.url;
+        shut_down_connections_to(attempt.addresses, url.port(url.scheme() == u"https" ? 443 : 80));
+        cut_short_ = true;
+      }
     }
   }
 
   void drop_unfinished() {
     for (Attempt &attempt : attempts_) {
-      if (attempt.state == State::Resolving || attempt.state == State::Requesting) abort(attempt);
+      if (attempt.state == State::Resolving || attempt.state == State::Requesting) {
+        abort(attempt);
+        attempt.state = State::Failed;
+      }
     }
-    if (cut_short_) {
-      owner_.manager_.clearConnectionCache();
+    if (cut_short_ && owner_) {
+      owner_->clear_connections_soon();
       cut_short_ = false;
     }
   }
 
-  HttpsFetcher &owner_;
+  HttpsFetcher *owner_;
   const std::chrono::milliseconds head_start_;
-  const Usable usable_;
+  const Judge judge_;
+  Done done_;
   std::vector<Attempt> attempts_;
-  QEventLoop loop_;
   QTimer deadline_timer_;
   QTimer head_start_timer_;
-  std::optional<FetchReply> answer_;
-  bool over_ = false;  // the race ended on its own, not from outside
+  FetchOutcome outcome_;
+  bool over_ = false;
   bool cut_short_ = false;
+  QObject context_;  // last member: it goes first, and with it every connection
 };
 
 HttpsFetcher::HttpsFetcher() {
@@ -301,10 +322,16 @@ HttpsFetcher::HttpsFetcher() {
   manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-HttpsFetcher::~HttpsFetcher() = default;
+HttpsFetcher::~HttpsFetcher() {
+  // Whoever holds a race may outlive the fetcher; it is cut loose here.
+  for (Race *race : std::exchange(races_, {})) race->abandon();
+}
 
 QNetworkReply *HttpsFetcher::send(const FetchRequest &request) {
   QNetworkRequest net_request(request.url);
+  // HTTP/1.1 only: Qt's HTTP/2 lets a small reply's header block or a frame
+  // flood cost time and memory without bound, where HTTP/1.1's are bounded.
+  net_request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   if (!request.user_agent.isEmpty()) {
     net_request.setHeader(QNetworkRequest::UserAgentHeader, request.user_agent);
   }
@@ -341,27 +368,32 @@ QNetworkReply *HttpsFetcher::send(const FetchRequest &request) {
   return reply;
 }
 
-void HttpsFetcher::stop() {
-  stopped_ = true;
-  if (waiting_) waiting_->exit();
+// Not from inside a reply's signal, which may be where a request was cut
+// short, and not while another tool's request is under way on a connection
+// that is sound: the cut connection itself is already shut down.
+void HttpsFetcher::clear_connections_soon() {
+  QTimer::singleShot(0, &manager_, [this] {
+    const bool idle = std::none_of(races_.begin(), races_.end(),
+                                   [](const Race *race) { return race->in_flight(); });
+    if (idle) manager_.clearConnectionCache();
+  });
 }
 
-std::optional<FetchReply> HttpsFetcher::fetch(const FetchRequest &request) {
-  if (stopped_) return std::nullopt;
-  Race race(*this, {request}, request.deadline, request.deadline, {});
-  return race.run();
+std::unique_ptr<PendingFetch> HttpsFetcher::fetch(const FetchRequest &request, Done done,
+                                                  Judge judge) {
+  return std::make_unique<Race>(*this, std::vector<FetchRequest>{request}, request.deadline,
+                                request.deadline, std::move(judge), std::move(done));
 }
 
-std::optional<FetchReply> HttpsFetcher::fetch_first(const MirroredFetch &mirrors,
-                                                    const Usable &usable) {
-  if (stopped_) return std::nullopt;
+std::unique_ptr<PendingFetch> HttpsFetcher::fetch_first(const MirroredFetch &mirrors, Judge judge,
+                                                        Done done) {
   std::vector<FetchRequest> requests;
   for (const QUrl &url : mirrors.urls) {
     requests.push_back(
         {.url = url, .deadline = mirrors.deadline, .max_body_bytes = mirrors.max_body_bytes});
   }
-  Race race(*this, std::move(requests), mirrors.head_start, mirrors.deadline, usable);
-  return race.run();
+  return std::make_unique<Race>(*this, std::move(requests), mirrors.head_start, mirrors.deadline,
+                                std::move(judge), std::move(done));
 }
 
 }  // namespace mirvola

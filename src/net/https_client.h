@@ -1,17 +1,18 @@
 #pragma once
-// Synchronous HTTPS requests: each one waits in a nested event loop for its
-// reply, its deadline, or the end of the application. What the user may do
-// meanwhile is the caller's business (see shell/network_wait_ui.h).
+// HTTPS requests that never block: each one reports once, through the
+// callback it was given, with its reply or the reason it failed. Whoever
+// holds a request's PendingFetch owns the wait; dropping it cancels.
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-class QEventLoop;
+#include "net/fetch_failure.h"
 
 namespace mirvola {
 
@@ -46,6 +47,15 @@ struct FetchReply {
   QUrl redirect_to = {};  // where a redirect that was not followed points
 };
 
+// How a request ended: its reply, or why there is none.
+struct FetchOutcome {
+  std::optional<FetchReply> reply = {};
+  FetchFailure failure = FetchFailure::Unreadable;  // when there is no reply
+  int http_status = 0;                              // the status that failed, if one came
+
+  explicit operator bool() const { return reply.has_value(); }
+};
+
 // The same resource on several hosts, asked in order for one answer.
 struct MirroredFetch {
   std::vector<QUrl> urls;  // the preferred host first
@@ -56,9 +66,19 @@ struct MirroredFetch {
   qint64 max_body_bytes = 8 * 1024 * 1024;
 };
 
+// A request (or a race of requests) under way. Destroying it drops every
+// request it made with its connection, and its callback is never called.
+class PendingFetch {
+ public:
+  virtual ~PendingFetch() = default;
+  virtual bool finished() const = 0;
+};
+
 // Owns one network access manager, so that later requests to a host reuse the
 // open connection (and its TLS session) instead of resolving, connecting and
-// shaking hands again. Certificates are verified on every request.
+// shaking hands again. Certificates are verified on every request. Every
+// request speaks HTTP/1.1: its parsing is bounded in time and memory, where
+// Qt's HTTP/2 lets a small hostile reply hold the thread or grow without end.
 //
 // Redirects: a GET follows them while they stay on HTTPS (or on the scheme it
 // started with); a POST only within its own scheme, host and port, so the text
@@ -66,39 +86,40 @@ struct MirroredFetch {
 // for none follows none.
 class HttpsFetcher {
  public:
-  using Usable = std::function<bool(const FetchReply &)>;
+  // Why a reply that came back whole is no answer, or std::nullopt when it is one.
+  using Judge = std::function<std::optional<FetchFailure>(const FetchReply &)>;
+  using Done = std::function<void(FetchOutcome)>;
 
   HttpsFetcher();
+  // Requests still under way are dropped with their connections at once.
   ~HttpsFetcher();
   HttpsFetcher(const HttpsFetcher &) = delete;
   HttpsFetcher &operator=(const HttpsFetcher &) = delete;
 
-  // std::nullopt: no connection, deadline passed, TLS failure, a redirect that
-  // is refused, a body over max_body_bytes, or a wait that ended early (the
-  // application is quitting, or stop() was called); never a partial body. An
-  // HTTP error status still gives a reply: the caller decides what the body
-  // means. Once stopped, no request is sent any more.
-  std::optional<FetchReply> fetch(const FetchRequest &request);
+  // A failure: no connection, deadline passed, TLS failure, a redirect that is
+  // refused, a body over max_body_bytes or one cut short; never a partial
+  // body. An HTTP error status still gives a reply unless `judge` refuses it.
+  // `done` is called once, from the event loop, never from inside this call.
+  [[nodiscard]] std::unique_ptr<PendingFetch> fetch(const FetchRequest &request, Done done,
+                                                    Judge judge = {});
 
-  // GETs from the hosts of `mirrors` and gives the first reply that `usable`
-  // accepts (std::nullopt when none does in time). The first host is asked at
-  // once; the next one as soon as every earlier one has failed, or once the
-  // last one asked has had its head start, whichever comes first. Replies still
-  // on their way when the answer is known are dropped with their connections.
-  std::optional<FetchReply> fetch_first(const MirroredFetch &mirrors, const Usable &usable);
-
-  // Aborts the request now waiting, if any, and refuses every later one.
-  void stop();
-  bool stopped() const { return stopped_; }
+  // GETs from the hosts of `mirrors` and gives the first reply that `judge`
+  // accepts. The first host is asked at once; the next one as soon as every
+  // earlier one has failed, or once the last one asked has had its head start,
+  // whichever comes first. Replies still on their way when the answer is known
+  // are dropped with their connections. When every host fails, the reason is
+  // the preferred host's (or the deadline's).
+  [[nodiscard]] std::unique_ptr<PendingFetch> fetch_first(const MirroredFetch &mirrors, Judge judge,
+                                                          Done done);
 
  private:
   struct Attempt;
   class Race;
   QNetworkReply *send(const FetchRequest &request);
+  void clear_connections_soon();
 
   QNetworkAccessManager manager_;
-  QEventLoop *waiting_ = nullptr;
-  bool stopped_ = false;
+  std::vector<Race *> races_;  // under way
 };
 
 }  // namespace mirvola

@@ -1,12 +1,18 @@
 #include "shell/network_wait_ui.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <utility>
+
+#include "shell/accessibility_ui.h"
 
 namespace mirvola {
 
@@ -51,76 +57,89 @@ bool is_user_input(QEvent::Type type) {
 
 }  // namespace
 
-NetworkWait::NetworkWait(QWidget *window) : window_(window) {}
-
-NetworkWait::~NetworkWait() {
-  if (depth_ > 0) qApp->removeEventFilter(this);
-}
-
-void NetworkWait::begin(bool busy_cursor) {
-  if (depth_++ == 0) qApp->installEventFilter(this);
-  // A window that nobody has shown yet is in its first build, at start-up:
-  // show it now, so a slow service delays the currency list, not the window.
-  if (!window_->testAttribute(Qt::WA_WState_ExplicitShowHide)) show_first_frame();
-  // After the first frame: the themed cursor's images cost the X server a
-  // few milliseconds that would otherwise come before the window maps.
-  if (busy_cursor && busy_depth_++ == 0) {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-}
-
-// Shows the window and returns once its first frame is painted, so that
-// setting up a secure connection, which takes a while, comes after the user
-// sees the window rather than before. A window that is never exposed (started
-// minimised, say) holds the request back for at most a second.
-void NetworkWait::show_first_frame() {
+// Shows the window and returns once its first frame is painted. A window that
+// is never exposed (started minimised, say) holds the rest of the build back
+// for at most a second.
+FirstShow::FirstShow(QWidget *window) : window_(window) {
+  qApp->installEventFilter(this);
   window_->show();
   QEventLoop loop;
   first_frame_ = &loop;
   QTimer::singleShot(std::chrono::seconds(1), &loop, &QEventLoop::quit);
   loop.exec();
   first_frame_ = nullptr;
-  // What the paint left queued goes before the request.
+  // What the paint left queued goes before the rest of the build.
   QCoreApplication::processEvents();
 }
 
-void NetworkWait::end(bool busy_cursor) {
-  const bool last = --depth_ == 0;
-  // Input that reached the queue while the last reply came in was made during
-  // the wait too: let the filter take it before it goes.
-  if (last) QCoreApplication::processEvents();
-  if (busy_cursor && --busy_depth_ == 0) QGuiApplication::restoreOverrideCursor();
-  if (last) qApp->removeEventFilter(this);
-}
+FirstShow::~FirstShow() { qApp->removeEventFilter(this); }
 
-bool NetworkWait::eventFilter(QObject *watched, QEvent *event) {
+bool FirstShow::eventFilter(QObject *watched, QEvent *event) {
   if (is_user_input(event->type())) return true;
-  // The loop ends once this paint is over.
-  if (first_frame_ && watched == window_ && event->type() == QEvent::Paint) first_frame_->quit();
-  // The window is going away: nothing the request could bring matters now.
-  if (event->type() == QEvent::Close && watched == window_) {
-    fetcher_.stop();
-    if (first_frame_) first_frame_->quit();
+  // The loop ends once this paint is over, or when the window closes.
+  if (first_frame_ && watched == window_ &&
+      (event->type() == QEvent::Paint || event->type() == QEvent::Close)) {
+    first_frame_->quit();
   }
   return QObject::eventFilter(watched, event);
 }
 
-NetworkWait::Scope::Scope(NetworkWait &wait, QWidget *busy) : wait_(wait), busy_(busy) {
-  wait_.begin(true);
-  if (busy_ && busy_->isEnabled()) {
-    had_focus_ = busy_->hasFocus();
-    busy_->setEnabled(false);
-    disabled_ = true;
-  }
+ToolWait::ToolWait(QWidget *tool, QPushButton *button, QLabel *line)
+    : QObject(tool), tool_(tool), button_(button), line_(line) {
+  escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), tool);
+  escape_->setContext(Qt::WidgetWithChildrenShortcut);
+  escape_->setEnabled(false);
+  connect(escape_, &QShortcut::activated, this, [this] {
+    if (waiting()) cancel();
+  });
+  if (line_) line_->hide();
 }
 
-NetworkWait::Scope::~Scope() {
-  if (busy_ && disabled_) {
-    busy_->setEnabled(true);
-    // Disabling moved the focus on; a key press should find the button again.
-    if (had_focus_) busy_->setFocus(Qt::OtherFocusReason);
+ToolWait::~ToolWait() = default;
+
+void ToolWait::start(std::unique_ptr<PendingFetch> pending, const QString &waiting_text,
+                     const QString &cancel_text, std::function<void()> on_cancelled) {
+  pending_ = std::move(pending);
+  on_cancelled_ = std::move(on_cancelled);
+  if (button_) {
+    if (button_text_.isEmpty()) button_text_ = button_->text();
+    button_->setText(cancel_text);
   }
-  wait_.end(true);
+  show_line(waiting_text);
+  // Over this tool only: the rest of the window takes input as ever.
+  if (tool_) tool_->setCursor(Qt::BusyCursor);
+  escape_->setEnabled(true);
+}
+
+void ToolWait::restore() {
+  pending_.reset();
+  if (button_ && !button_text_.isEmpty()) button_->setText(button_text_);
+  if (tool_) tool_->unsetCursor();
+  escape_->setEnabled(false);
+}
+
+void ToolWait::end() {
+  restore();
+  on_cancelled_ = {};
+  show_line({});
+}
+
+void ToolWait::cancel() {
+  restore();
+  show_line({});
+  if (const std::function<void()> cancelled = std::exchange(on_cancelled_, {})) cancelled();
+}
+
+void ToolWait::drop() {
+  pending_.reset();
+  on_cancelled_ = {};
+}
+
+void ToolWait::show_line(const QString &text) {
+  if (!line_) return;
+  line_->setText(text);
+  line_->setVisible(!text.isEmpty());
+  if (!text.isEmpty()) announce(line_, text);
 }
 
 }  // namespace mirvola

@@ -1,77 +1,79 @@
 #pragma once
-// What a synchronous request means for the window. It keeps painting under a
-// busy cursor; the button that started the request is disabled; every click,
-// key press or wheel turn made meanwhile is discarded, never replayed after
-// the wait. Closing the window during a wait ends the request at once, and
-// no request is sent after that.
+// What a wait for a service means for the window: only the tool that waits
+// shows it, and only that tool's request can be cancelled. Every other tool,
+// the language box and the window's own controls stay live meanwhile.
 
-#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
+#include <QString>
+#include <functional>
+#include <memory>
 
 #include "net/https_client.h"
 
+class QEventLoop;
+class QLabel;
+class QPushButton;
+class QShortcut;
+class QWidget;
+
 namespace mirvola {
 
-class NetworkWait : public QObject {
+// The window's start-up: shows it and returns once its first frame is
+// painted; until the object goes, input is discarded, so that what the window
+// builds after its first frame (a few milliseconds of work, no request) is
+// complete before anything typed or clicked reaches it.
+class FirstShow : public QObject {
  public:
-  explicit NetworkWait(QWidget *window);
-  ~NetworkWait() override;
-  NetworkWait(const NetworkWait &) = delete;
-  NetworkWait &operator=(const NetworkWait &) = delete;
-
-  // Held around everything one action (or one screen build) may wait for, so
-  // that a press stays one wait however many requests it makes. Scopes nest.
-  class Scope {
-   public:
-    explicit Scope(NetworkWait &wait, QWidget *busy = nullptr);
-    ~Scope();
-    Scope(const Scope &) = delete;
-    Scope &operator=(const Scope &) = delete;
-
-   private:
-    NetworkWait &wait_;
-    QPointer<QWidget> busy_;
-    bool disabled_ = false;
-    bool had_focus_ = false;
-  };
-
-  // The window's start-up: shows it and returns once its first frame is
-  // painted; until the object goes, input is discarded as during a request
-  // (without the busy cursor), so what the window builds after its first frame
-  // is complete before anything typed or clicked reaches it.
-  class FirstShow {
-   public:
-    explicit FirstShow(NetworkWait &wait) : wait_(wait) { wait_.begin(false); }
-    ~FirstShow() { wait_.end(false); }
-    FirstShow(const FirstShow &) = delete;
-    FirstShow &operator=(const FirstShow &) = delete;
-
-   private:
-    NetworkWait &wait_;
-  };
-
-  // The one fetcher of the window's life; only use it inside a Scope.
-  HttpsFetcher &fetcher() { return fetcher_; }
-
-  // True once the window was closed, or the application told to quit, while a
-  // request was waiting: from then on every fetch fails without a request.
-  bool ended() const { return fetcher_.stopped(); }
+  explicit FirstShow(QWidget *window);
+  ~FirstShow() override;
+  FirstShow(const FirstShow &) = delete;
+  FirstShow &operator=(const FirstShow &) = delete;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void begin(bool busy_cursor);
-  void end(bool busy_cursor);
-  void show_first_frame();
-
   QWidget *window_;
-  HttpsFetcher fetcher_;
-  int depth_ = 0;
-  int busy_depth_ = 0;                 // the scopes among them that wait for a request
   QEventLoop *first_frame_ = nullptr;  // running while the first frame is awaited
+};
+
+// One tool's wait for its service. While it waits, the tool's button reads
+// "Cancel" (a press cancels), a line under it says what the tool waits for,
+// the busy cursor shows over the tool, and Esc anywhere in the tool cancels.
+// A cancelled request is dropped with its connection.
+class ToolWait : public QObject {
+ public:
+  // `tool`: the page; `button` and `line` belong to it. The line shows only
+  // while the tool waits, or to say that a wait was cancelled.
+  ToolWait(QWidget *tool, QPushButton *button, QLabel *line);
+  ~ToolWait() override;
+
+  bool waiting() const { return pending_ != nullptr; }
+
+  // Waits on `pending` (the one request of a press), saying `waiting_text`;
+  // a cancel runs `on_cancelled`, which says so in the tool.
+  void start(std::unique_ptr<PendingFetch> pending, const QString &waiting_text,
+             const QString &cancel_text, std::function<void()> on_cancelled);
+  // The answer came: the tool is as before the press.
+  void end();
+  // The user's cancel: the request goes with its connection.
+  void cancel();
+  // A language switch: the request goes, and nothing of it is shown.
+  void drop();
+  // Shows `text` on the line under the button (empty: hides it).
+  void show_line(const QString &text);
+
+ private:
+  void restore();
+
+  QPointer<QWidget> tool_;
+  QPointer<QPushButton> button_;
+  QPointer<QLabel> line_;
+  QShortcut *escape_ = nullptr;
+  QString button_text_;
+  std::unique_ptr<PendingFetch> pending_;
+  std::function<void()> on_cancelled_;
 };
 
 }  // namespace mirvola

@@ -17,16 +17,14 @@ void set_up_application() {
 int run_until_closed(ServiceEndpoints endpoints, ServiceDeadlines deadlines) {
   std::unique_ptr<Mirvola> window;
   // The window is built inside the event loop: Qt drops a quit() made before
-  // the loop runs, and the first build may wait for the rate service for
-  // seconds. This way a quit during that wait ends the program as a close does.
+  // the loop runs, and the first build waits for its first frame.
   QTimer::singleShot(0, qApp, [&] {
     window = std::make_unique<Mirvola>(std::move(endpoints), deadlines);
-    // Closed, or told to quit, while the first build waited: nothing to show.
-    if (window->network().ended()) {
+    // Closed while its first frame was awaited: nothing to show.
+    if (!window->isVisible()) {
       QCoreApplication::exit(0);
       return;
     }
-    window->show();
   });
   return QApplication::exec();
 }

@@ -320,6 +320,11 @@ void load_qt_texts(QWidget *window, const QString &language) {
 }  // namespace
 
 void Mirvola::rebuild_ui() {
+  // A wait of the old screen ends here: no late answer may land in the new one.
+  for (mirvola::ToolWait *wait : {currency_wait, translation_wait}) {
+    if (wait) wait->drop();
+  }
+  currency_wait = translation_wait = nullptr;
   load_qt_texts(this, current_lang);
   // Screen readers take the language of what they speak from the program's
   // locale: without this every language would be read with an English voice.
@@ -433,9 +438,9 @@ void Mirvola::rebuild_ui() {
   quiet.reset();
   mirvola::screen_replaced(old_screen, screen);
 
-  std::optional<mirvola::NetworkWait::FirstShow> first_show;
+  std::optional<mirvola::FirstShow> first_show;
   if (first_build) {
-    first_show.emplace(network());
+    first_show.emplace(this);
     // Behind the tab in view, so silent like the screen at a switch.
     mirvola::QuietBuild hidden_tabs;
     build_tabs(false);

@@ -134,29 +134,16 @@ const std::vector<LanguageTexts> &all_languages() {
   return languages;
 }
 
-// The translator's second lines: why a translation failed when the service
-// limits requests, and which language it found when asked to detect it ("%1"
-// is the language's English name, as the lists show it).
+// The translator's line under its output when it was asked to detect the
+// language ("%1" is the language's English name, as the lists show it).
 struct TranslatorNotes {
   const char *code;
-  const char *rate_limited, *detected_language;
+  const char *detected_language;
 };
 
 constexpr TranslatorNotes kTranslatorNotes[] = {
-    {"en", "The translation service is limiting requests. Try again in a few minutes.",
-     "Detected language: %1"},
-    {"ru", "Сервис перевода ограничивает число запросов. Попробуйте ещё раз через несколько минут.",
-     "Определён язык: %1"},
-    {"zh", "翻译服务正在限制请求次数，请过几分钟再试。", "检测到的语言: %1"},
-    {"de",
-     "Der Übersetzungsdienst begrenzt gerade die Anfragen. Versuchen Sie es in ein paar Minuten "
-     "noch einmal.",
-     "Erkannte Sprache: %1"},
-    {"fr",
-     "Le service de traduction limite le nombre de requêtes. Réessayez dans quelques minutes.",
-     "Langue détectée: %1"},
-    {"uk", "Сервіс перекладу обмежує кількість запитів. Спробуйте ще раз за кілька хвилин.",
-     "Визначено мову: %1"},
+    {"en", "Detected language: %1"}, {"ru", "Определён язык: %1"},  {"zh", "检测到的语言: %1"},
+    {"de", "Erkannte Sprache: %1"},  {"fr", "Langue détectée: %1"}, {"uk", "Визначено мову: %1"},
 };
 
 void add_translator_notes(LanguageEntry &entry, const char *code) {
@@ -165,8 +152,6 @@ void add_translator_notes(LanguageEntry &entry, const char *code) {
       [&](const TranslatorNotes &candidate) { return std::string_view(code) == candidate.code; });
   if (notes == std::end(kTranslatorNotes))
     throw std::logic_error("no translator notes for " + std::string(code));
-  entry.emplace_back(QStringLiteral("translation_rate_limited"),
-                     QString::fromUtf8(notes->rate_limited));
   entry.emplace_back(QStringLiteral("detected_language"),
                      QString::fromUtf8(notes->detected_language));
 }

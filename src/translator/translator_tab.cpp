@@ -11,16 +11,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <exception>
 #include <functional>
-#include <variant>
+#include <utility>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
+#include "shell/network_wait_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"
+#include "shell/wait_texts.h"
 #include "translator/translate_client.h"
 
 using mirvola::Fill;
@@ -120,6 +121,17 @@ class TextBox : public QPlainTextEdit {
   }
 };
 
+// A plain-text line that shows only while it has something to say.
+QLabel *make_line(const QFont &font, const QString &name, QWidget *parent) {
+  auto *line = new QLabel(parent);
+  line->setObjectName(name);
+  line->setTextFormat(Qt::PlainText);
+  line->setFont(font);
+  line->setWordWrap(true);
+  line->hide();
+  return line;
+}
+
 QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *parent) {
   auto *box = new TextBox(parent);
   box->setObjectName(name);
@@ -197,84 +209,93 @@ void Mirvola::build_translator() {
   translate_button->setMinimumWidth(mirvola::kButtonMinimumWidth);
   connect(translate_button, &QPushButton::clicked, this, &Mirvola::do_translate);
   pack(outer_box, translate_button, {.outer = {20, 0, 20, 0}, .align = Qt::AlignRight});
+  // Under the button: what the tab waits for, or that a wait was cancelled.
+  QLabel *wait_line = make_line(font_label, QStringLiteral("trans_wait_line"), outer);
+  // Across the row, so a wrapped line gets its height; its text stands under the button.
+  wait_line->setAlignment(Qt::AlignRight);
+  pack(outer_box, wait_line, {.outer = {20, 5, 20, 0}, .fill = Fill::X});
+  translation_wait = new mirvola::ToolWait(page, translate_button, wait_line);
 
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
   trans_output->setMinimumHeight(160);
   pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true});
-
+  // Under the error text: why the translation failed.
+  trans_reason = make_line(font_label, QStringLiteral("trans_reason"), outer);
+  pack(outer_box, trans_reason, {.outer = {10, 0, 10, 10}, .fill = Fill::X});
   // Shown only after a translation the service found the language for.
-  auto *detected = new QLabel(outer);
-  detected->setObjectName(QStringLiteral("trans_detected"));
-  detected->setFont(font_label);
-  detected->setTextFormat(Qt::PlainText);
-  detected->hide();
-  pack(outer_box, detected, {.outer = {10, 0, 10, 10}, .align = Qt::AlignLeft});
+  trans_detected = make_line(font_label, QStringLiteral("trans_detected"), outer);
+  pack(outer_box, trans_detected, {.outer = {10, 0, 10, 10}, .fill = Fill::X});
 }
 
 namespace {
 
-// The output box's text for a failed translation: the error text, and the
-// reason on a second line where the user can act on it.
-QString failure_text(mirvola::TranslationFailure failure, const QString &error,
-                     const QString &rate_limited) {
-  if (failure == mirvola::TranslationFailure::RateLimited) return error + u'\n' + rate_limited;
-  return error;
-}
-
 // The line under the output: the language the service found, by its name in
 // the lists (its code where the table has none); empty unless it was asked to.
 QString detected_line(const mirvola::LanguageTable &table, const mirvola::LanguagePair &languages,
-                      const mirvola::TranslationOutcome &outcome, const QString &pattern) {
-  const auto *translation = std::get_if<mirvola::Translation>(&outcome);
-  if (!translation || translation->detected_source.isEmpty() ||
+                      const mirvola::Translation &translation, const QString &pattern) {
+  if (translation.detected_source.isEmpty() ||
       languages.source != QLatin1String(mirvola::kDetectLanguageCode)) {
     return {};
   }
-  const QString code = translation->detected_source;
+  const QString code = translation.detected_source;
   return pattern.arg(mirvola::language_name(table, code).value_or(code));
 }
 
 }  // namespace
 
 void Mirvola::do_translate() {
+  // While a translation waits, the button is its Cancel.
+  if (translation_wait->waiting()) {
+    translation_wait->cancel();
+    return;
+  }
   // trimmed() drops every character QChar::isSpace() knows: ASCII and Unicode spaces and breaks.
   const QString source_text = trans_input->toPlainText().trimmed();
   if (source_text.isEmpty()) return;
 
+  // The output, why it failed, and which language the service found: each
+  // line under the output only while it has something to say.
+  auto show = [this](const QString &output, const QString &reason, const QString &detected) {
+    static_cast<TextBox *>(trans_output)->show_text(output);
+    QString spoken = output;
+    for (auto [line, content] :
+         {std::pair{trans_reason, reason}, std::pair{trans_detected, detected}}) {
+      line->setText(content);
+      line->setVisible(!content.isEmpty());
+      if (!content.isEmpty()) spoken += QStringLiteral(". ") + content;
+    }
+    mirvola::announce(trans_output, spoken);
+    // In a short window the output box may lie below the fold.
+    mirvola::reveal({trans_output});
+  };
   const std::optional<mirvola::LanguagePair> languages =
       mirvola::chosen_languages(lang_dict, from_lang->currentText(), to_lang->currentText());
-
-  mirvola::TranslationOutcome outcome = mirvola::TranslationFailure::Failed;
-  if (languages) {
-    try {
-      // One wait for the whole text, whatever the number of pieces; the button
-      // that started it stays disabled meanwhile.
-      mirvola::NetworkWait::Scope wait(
-          network(), tab_page(QStringLiteral("translator"))
-                         ->findChild<QPushButton *>(QStringLiteral("translate_button")));
-      outcome = mirvola::TranslateClient(endpoints().translation_service, languages->source,
-                                         languages->target, current_lang)
-                    .translate(source_text, network().fetcher(), deadlines().translation);
-    } catch (const std::exception &) {
-      outcome = mirvola::TranslationFailure::Failed;
-    }
+  if (!languages) {
+    show(text(QStringLiteral("translation_error")), {}, {});
+    return;
   }
-  const auto *translation = std::get_if<mirvola::Translation>(&outcome);
-  static_cast<TextBox *>(trans_output)
-      ->show_text(translation ? translation->text
-                              : failure_text(std::get<mirvola::TranslationFailure>(outcome),
-                                             text(QStringLiteral("translation_error")),
-                                             text(QStringLiteral("translation_rate_limited"))));
-  QString spoken = trans_output->toPlainText();
-  if (auto *detected = trans_output->parentWidget()->findChild<QLabel *>(
-          QStringLiteral("trans_detected"), Qt::FindDirectChildrenOnly)) {
-    detected->setText(languages ? detected_line(lang_dict, *languages, outcome,
-                                                text(QStringLiteral("detected_language")))
-                                : QString());
-    detected->setVisible(!detected->text().isEmpty());
-    if (!detected->text().isEmpty()) spoken += u'\n' + detected->text();
-  }
-  mirvola::announce(trans_output, spoken);
-  // In a short window the output box may lie below the fold.
-  mirvola::reveal({trans_output});
+  // Nothing of an earlier translation stands beside the new wait.
+  show({}, {}, {});
+  // One wait for the whole text, whatever the number of pieces.
+  auto pending = mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                                          languages->target, current_lang)
+                     .translate(source_text, fetcher(), deadlines().translation,
+                                [this, show, languages](mirvola::TranslateOutcome outcome) {
+                                  translation_wait->end();
+                                  if (outcome.translation) {
+                                    show(outcome.translation->text, {},
+                                         detected_line(lang_dict, *languages, *outcome.translation,
+                                                       text(QStringLiteral("detected_language"))));
+                                  } else {
+                                    show(text(QStringLiteral("translation_error")),
+                                         mirvola::failure_line(current_lang, outcome.failure,
+                                                               outcome.http_status),
+                                         {});
+                                  }
+                                });
+  translation_wait->start(
+      std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingTranslation),
+      mirvola::wait_text(current_lang, mirvola::WaitText::Cancel), [this] {
+        translation_wait->show_line(mirvola::wait_text(current_lang, mirvola::WaitText::Cancelled));
+      });
 }

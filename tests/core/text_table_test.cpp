@@ -35,7 +35,6 @@ TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
                          "error",
                          "currency_fallback",
                          "units",
-                         "translation_rate_limited",
                          "detected_language"};
   ASSERT_EQ(kTable.size(), codes.size());
   for (qsizetype i = 0; i < codes.size(); ++i) {

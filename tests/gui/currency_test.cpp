@@ -14,15 +14,19 @@
 
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
+#include "net/fetch_failure.h"
+#include "shell/wait_texts.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/qt_printing.h"
+#include "support/wait_support.h"
 #include "support/window_support.h"
 
 namespace {
 
 using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::refusing_url;
+using mirvola::test_support::settle;
 
 // The canned service below lies at the root of its loopback host, as on the
 // rate service's mirror.
@@ -74,7 +78,9 @@ const Routes kService{
 struct CurrencyWindow {
   explicit CurrencyWindow(const QUrl &rate_service, const QUrl &rate_mirror = refusing_url())
       : window(mirvola::test_support::offline_endpoints(
-            {.rate_service = rate_service, .rate_mirror = rate_mirror})) {}
+            {.rate_service = rate_service, .rate_mirror = rate_mirror})) {
+    EXPECT_TRUE(settle(window));
+  }
 
   int rates_requests(const LoopbackServer &server) const {
     int count = 0;
@@ -91,6 +97,7 @@ struct CurrencyWindow {
     auto *button = window.amount_entry->parentWidget()->findChild<QPushButton *>();
     EXPECT_TRUE(button);
     if (button) QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(settle(window));
     return window.result_label->text();
   }
 
@@ -152,6 +159,7 @@ TEST(CurrencyList, RefusedServiceGivesFallbackAndGermanAfterASwitch) {
   EXPECT_EQ(tab.window.curr_list, kEnglishFallback);
 
   tab.window.change_language("Deutsch");
+  ASSERT_TRUE(settle(tab.window));
   const QStringList german{"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"};
   EXPECT_EQ(tab.window.curr_list, german);
   EXPECT_EQ(combo_items(tab.window.from_combo), german);
@@ -159,6 +167,41 @@ TEST(CurrencyList, RefusedServiceGivesFallbackAndGermanAfterASwitch) {
   EXPECT_EQ(tab.window.to_combo->currentText(), "RUB - Russischer Rubel");
   EXPECT_EQ(tab.window.result_label->text(), "Ergebnis: ");
   EXPECT_EQ(tab.convert("1", "USD - US-Dollar", "EUR - Euro"), "Umrechnungsfehler");
+}
+
+TEST(CurrencyList, TheBuiltInListSaysWhyTheFullOneIsMissing) {
+  LoopbackServer server(serve({{kListTarget, {"<html>Service Unavailable</html>", 503}}}));
+  CurrencyWindow tab(server.base_url());
+  for (const QString language : {"English", "Deutsch"}) {
+    tab.window.change_language(language);
+    ASSERT_TRUE(settle(tab.window));
+    const QString &lang = tab.window.current_lang;
+    EXPECT_EQ(tab.window.curr_list, mirvola::currency_fallback_of(tab.window.translations, lang));
+    EXPECT_FALSE(tab.window.currency_list_note->isHidden()) << language.toStdString();
+    EXPECT_EQ(tab.window.currency_list_note->text(),
+              mirvola::wait_text(lang, mirvola::WaitText::ListNotLoaded)
+                  .arg(mirvola::failure_line(lang, mirvola::FetchFailure::ServiceError, 503)));
+  }
+  EXPECT_TRUE(tab.window.currency_list_note->text().endsWith("(HTTP 503)."));
+}
+
+TEST(CurrencyList, ARebuildWhoseListRequestFailsKeepsTheListAndTheChoices) {
+  LoopbackServer server(serve(kService));
+  CurrencyWindow tab(server.base_url());
+  ASSERT_EQ(tab.window.curr_list, kListEntries);
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(tab.window.from_combo, "EUR - Euro"));
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(tab.window.to_combo, "JPY - Japanese Yen"));
+
+  for (const Canned &failing : {Canned{"<html>busy</html>", 503}, Canned{"{}"}}) {
+    server.set_handler(serve({{kListTarget, failing}}));
+    tab.window.change_language(tab.window.current_lang == "en" ? "Deutsch" : "English");
+    ASSERT_TRUE(settle(tab.window));
+    EXPECT_EQ(tab.window.curr_list, kListEntries);
+    EXPECT_EQ(combo_items(tab.window.to_combo), kListEntries);
+    EXPECT_EQ(tab.window.from_combo->currentText(), "EUR - Euro");
+    EXPECT_EQ(tab.window.to_combo->currentText(), "JPY - Japanese Yen");
+    EXPECT_TRUE(tab.window.currency_list_note->isHidden());
+  }
 }
 
 TEST(CurrencyList, DefaultsWithoutUsdOrRub) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -211,23 +212,30 @@ TEST(FetchFirst, TheFirstUsableAnswerWinsWhicheverHostItComesFrom) {
   HttpsFetcher fetcher;
   QElapsedTimer clock;
   clock.start();
-  const auto reply =
-      fetcher.fetch_first({.urls = {at(slow_preferred, "/x"), at(slower_mirror, "/x")},
-                           .head_start = 300ms,
-                           .deadline = 5s},
-                          [](const FetchReply &) { return true; });
+  const auto reply = test_support::wait_for_outcome([&](HttpsFetcher::Done done) {
+    return fetcher.fetch_first({.urls = {at(slow_preferred, "/x"), at(slower_mirror, "/x")},
+                                .head_start = 300ms,
+                                .deadline = 5s},
+                               {}, std::move(done));
+  });
   ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->body, "preferred");
+  EXPECT_EQ(reply.reply->body, "preferred");
   EXPECT_LT(clock.elapsed(), 1700);
   EXPECT_EQ(slower_mirror.request_targets().size(), 1u);
 
   // A reply the caller cannot use hands over to the next host at once.
   clock.restart();
-  const auto second = fetcher.fetch_first(
-      {.urls = {at(unusable, "/x"), at(usable, "/x")}, .head_start = 5s, .deadline = 8s},
-      [](const FetchReply &candidate) { return candidate.body == "this"; });
+  const auto second = test_support::wait_for_outcome([&](HttpsFetcher::Done done) {
+    return fetcher.fetch_first(
+        {.urls = {at(unusable, "/x"), at(usable, "/x")}, .head_start = 5s, .deadline = 8s},
+        [](const FetchReply &candidate) -> std::optional<FetchFailure> {
+          if (candidate.body == "this") return std::nullopt;
+          return FetchFailure::Unreadable;
+        },
+        std::move(done));
+  });
   ASSERT_TRUE(second);
-  EXPECT_EQ(second->body, "this");
+  EXPECT_EQ(second.reply->body, "this");
   EXPECT_LT(clock.elapsed(), 2000);
 }
 
@@ -241,20 +249,41 @@ TEST(Fetch, FailedTlsHandshakeGivesNoReply) {
   EXPECT_FALSE(fetch({.url = url, .deadline = 5s}));
 }
 
-TEST(Fetch, QuitDuringTheWaitIsAFailureAndNothingIsSentAfterIt) {
-  // The reply would come, but the application is told to quit first.
+TEST(Fetch, ADroppedRequestEndsWithItsConnectionAndNeverReports) {
+  // The reply would come, but the request is dropped first.
   test_support::HangingServer server(500ms, R"({"usd": "US Dollar"})");
   HttpsFetcher fetcher;
-  std::optional<std::optional<FetchReply>> during_quit;
-  QTimer::singleShot(0, [&] { during_quit = fetcher.fetch({.url = at(server, "/list.json")}); });
-  QTimer::singleShot(100, [] { QCoreApplication::quit(); });
-  QCoreApplication::exec();
+  bool reported = false;
+  auto pending =
+      fetcher.fetch({.url = at(server, "/list.json")}, [&](FetchOutcome) { reported = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 1; }, 5000));
+  pending.reset();
+  QTest::qWait(800);  // past the moment the reply would have come
+  EXPECT_FALSE(reported);
 
-  ASSERT_TRUE(during_quit);
-  EXPECT_FALSE(*during_quit);
-  EXPECT_TRUE(fetcher.stopped());
-  EXPECT_FALSE(fetcher.fetch({.url = at(server, "/list.json")}));
-  EXPECT_EQ(server.request_targets().size(), 1u);
+  // The next request opens a connection of its own, the dropped one being
+  // gone, and is answered.
+  const auto next = test_support::wait_for_outcome([&](HttpsFetcher::Done done) {
+    return fetcher.fetch({.url = at(server, "/list.json")}, std::move(done));
+  });
+  ASSERT_TRUE(next);
+  EXPECT_EQ(server.connections(), 2);
+}
+
+TEST(Fetch, AFetcherThatGoesEndsItsRequestsAndTheirHoldersOutliveIt) {
+  test_support::HangingServer server;  // never answers
+  std::unique_ptr<PendingFetch> pending;
+  bool reported = false;
+  {
+    HttpsFetcher fetcher;
+    pending =
+        fetcher.fetch({.url = at(server, "/list.json")}, [&](FetchOutcome) { reported = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 1; }, 5000));
+  }
+  // Held past its fetcher's end, it reports nothing and goes quietly.
+  QCoreApplication::processEvents();
+  pending.reset();
+  EXPECT_FALSE(reported);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "mirvola.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
+#include "support/wait_support.h"
 
 namespace {
 
@@ -90,12 +91,14 @@ TEST(Keyboard, EnterInTheAmountFieldConvertsCurrency) {
   });
   Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = rates.base_url()}));
   show_active(window);
+  ASSERT_TRUE(mirvola::test_support::settle(window));
   open_tab(window, QStringLiteral("currency"));
   window.from_combo->setCurrentText(QStringLiteral("USD - US Dollar"));
   window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
   window.amount_entry->setFocus();
   QTest::keyClicks(window.amount_entry, QStringLiteral("10"));
   QTest::keyClick(window.amount_entry, Qt::Key_Return);
+  ASSERT_TRUE(mirvola::test_support::settle(window));
   EXPECT_EQ(window.result_label->text(), "Result: 5.0 EUR");
 }
 
@@ -109,6 +112,7 @@ class TranslatorKeys : public ::testing::Test {
             mirvola::test_support::offline_endpoints({.translation_service = server.base_url()})) {
     server.reply_with(fixed_reply());
     show_active(window);
+    EXPECT_TRUE(mirvola::test_support::settle(window));
     open_tab(window, QStringLiteral("translator"));
     window.trans_input->setFocus();
   }
@@ -124,12 +128,14 @@ TEST_F(TranslatorKeys, CtrlEnterTranslatesAndPlainEnterStartsANewLine) {
   EXPECT_EQ(window.trans_output->toPlainText(), "");
 
   QTest::keyClick(window.trans_input, Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_TRUE(mirvola::test_support::settle(window));
   EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
   EXPECT_EQ(server.requests().size(), 1u);
   EXPECT_EQ(window.trans_input->toPlainText(), "hello\n") << "the input is left as typed";
 
   window.trans_output->clear();
   QTest::keyClick(window.trans_input, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  ASSERT_TRUE(mirvola::test_support::settle(window));
   EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
 }
 
@@ -139,6 +145,7 @@ TEST_F(TranslatorKeys, EnterOnTheFocusedTranslateButtonTranslates) {
   ASSERT_TRUE(translate);
   translate->setFocus();
   QTest::keyClick(translate, Qt::Key_Return);
+  ASSERT_TRUE(mirvola::test_support::settle(window));
   EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
   EXPECT_EQ(server.requests().size(), 1u);
 }

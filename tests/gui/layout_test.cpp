@@ -26,6 +26,7 @@
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/qt_printing.h"
+#include "support/wait_support.h"
 
 namespace {
 
@@ -227,6 +228,7 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
       scroll_to_top(scroll);
       const QString before = form.result->text();
       QTest::keyClick(form.value, Qt::Key_Return);
+      ASSERT_TRUE(mirvola::test_support::settle(window));
       if (names.prefix[0] != '\0') {  // offline, currency shows the same error text each time
         EXPECT_NE(form.result->text(), before) << "Enter converted nothing";
       }
@@ -234,6 +236,7 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
 
       scroll_to_top(scroll);
       QTest::mouseClick(form.button, Qt::LeftButton);
+      ASSERT_TRUE(mirvola::test_support::settle(window));
       EXPECT_EQ(shown_part(scroll, form.result), form.result->rect()) << "after Convert";
     }
 
@@ -244,6 +247,7 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
     scroll_to_top(scroll);
     window.trans_input->setPlainText(QStringLiteral("hello"));
     QTest::keyClick(window.trans_input, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(mirvola::test_support::settle(window));
     EXPECT_FALSE(window.trans_output->toPlainText().isEmpty());
     // The box is taller than a tiny window's view; its first lines show.
     const QRect output = shown_part(scroll, window.trans_output);

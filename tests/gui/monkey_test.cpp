@@ -43,9 +43,11 @@
 #include "calculator/calculator_session.h"
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
+#include "net/fetch_failure.h"
 #include "numbers/number_text.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
+#include "support/wait_support.h"
 
 static std::string printable_text(const QString &text) {
   constexpr qsizetype kShown = 80;
@@ -539,6 +541,7 @@ class Monkey {
     // last: the run must not depend on how fast the machine is.
     QApplication::setKeyboardInputInterval(0);
     window_.show();
+    EXPECT_TRUE(mirvola::test_support::settle(window_));
     close_popups_and_old_screens();
     check_screen();  // the first screen counts as rebuilt: no snapshot before it
   }
@@ -571,6 +574,8 @@ class Monkey {
       before_ = snapshot();
       touched_.clear();
       (this->*kActions[choose(random_)].action)();
+      // A rebuild's currency list comes after it.
+      EXPECT_TRUE(mirvola::test_support::settle(window_));
       close_popups_and_old_screens();
       check_screen();
       if (::testing::Test::HasFailure()) {
@@ -921,6 +926,7 @@ class Monkey {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), text("convert"));
     click(button, std::string("convert on ") + tab.tab_key);
+    EXPECT_TRUE(mirvola::test_support::settle(window_));
   }
 
   void translate() {
@@ -938,6 +944,7 @@ class Monkey {
     open_tab(touched_);
     auto *button = window_.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
     click(button, "translate");
+    EXPECT_TRUE(mirvola::test_support::settle(window_));
 
     const QString output = window_.trans_output->toPlainText();
     const std::vector<Answer> answers = translations_.take_answers();
@@ -952,10 +959,12 @@ class Monkey {
     if (answers.empty() || !all_usable) {
       // The client stops at the first piece that fails: the last answer.
       const bool limiting = !answers.empty() && answers.back().limiting;
-      EXPECT_EQ(output, limiting
-                            ? text("translation_error") + u'\n' + text("translation_rate_limited")
-                            : text("translation_error"))
+      EXPECT_EQ(output, text("translation_error"))
           << answers.size() << " requests, all usable: " << all_usable;
+      if (limiting) {
+        EXPECT_EQ(window_.trans_reason->text(),
+                  mirvola::failure_line(window_.current_lang, mirvola::FetchFailure::RateLimited));
+      }
       return;
     }
     if (output == text("translation_error")) {
@@ -1045,7 +1054,9 @@ class Monkey {
   void after_rebuild() {
     const std::vector<Answer> answers = rates_.take_answers();
     const QStringList fallback = mirvola::currency_fallback_of(table_, window_.current_lang);
-    if (!answers.empty() && answers.back().usable) {
+    if (!answers.empty() && answers.back().usable) list_served_ = true;
+    if (list_served_) {
+      // A list the service gave in this run stays when a later request fails.
       EXPECT_EQ(window_.curr_list, served_currency_entries());
     } else {
       EXPECT_EQ(window_.curr_list, fallback) << "after an unusable currency list";
@@ -1145,6 +1156,7 @@ class Monkey {
   Mirvola window_;
   const mirvola::TextTable table_;
   Snapshot before_;
+  bool list_served_ = false;         // the service gave its currency list in this run
   QString touched_;                  // the tab whose button the current action pressed
   std::map<std::string, int> seen_;  // how often each kind of outcome came up
   std::deque<std::string> recent_{"start"};

@@ -1,6 +1,8 @@
-// The real window while a service hangs or answers late: what the user's
-// input does during a wait, how a close or a quit ends it, how long a whole
-// translation may take, and that later requests reuse the open connection.
+// The real window while a service hangs or answers late: only the tool that
+// waits shows it, every other tool takes input at once, a wait can be
+// cancelled, a language switch drops it, a close or a quit ends the program,
+// a translation has one deadline for all its pieces, and later requests reuse
+// the open connection.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +24,11 @@
 #include "mirvola.h"
 #include "shell/network_wait_ui.h"
 #include "shell/run_ui.h"
+#include "shell/wait_texts.h"
+#include "support/closed_port.h"
 #include "support/hanging_server.h"
 #include "support/offline.h"
+#include "support/wait_support.h"
 #include "support/window_support.h"
 
 namespace {
@@ -31,74 +36,276 @@ namespace {
 using namespace std::chrono_literals;
 using mirvola::test_support::HangingServer;
 using mirvola::test_support::once;
+using mirvola::test_support::refusing_url;
+using mirvola::test_support::settle;
+using mirvola::test_support::waiting;
 
 const std::string kCurrencyList = R"({"usd": "US Dollar", "eur": "Euro", "rub": "Ruble"})";
 const std::string kRates = R"({"usd": {"eur": 0.5, "rub": 90}})";
+const std::string kTranslation = R"([[["Hallo","Hello",null,null,10]],null,"en"])";
 
 QString text_of(const Mirvola &window, const char *key) {
   return mirvola::text_of(window.translations, window.current_lang, QString::fromLatin1(key));
+}
+
+QString wait_text(const Mirvola &window, mirvola::WaitText which) {
+  return mirvola::wait_text(window.current_lang, which);
 }
 
 QPushButton *convert_button(const Mirvola &window) {
   return window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert"));
 }
 
-void click_tab(const Mirvola &window, int index) {
+QPushButton *translate_button(const Mirvola &window) {
+  return window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
+}
+
+QLabel *line(const Mirvola &window, const char *name) {
+  return window.tabview->findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+QString shown(const QLabel *label) { return label->isHidden() ? QString() : label->text(); }
+
+int tab_index(const Mirvola &window, const char *key) {
+  const QString name = window.tab_names.value(QString::fromLatin1(key));
+  for (int i = 0; i < window.tabview->count(); ++i) {
+    if (window.tabview->tabText(i) == name) return i;
+  }
+  return -1;
+}
+
+void click_tab(const Mirvola &window, const char *key) {
   QTabBar *bar = window.tabview->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab_index(window, key)).center());
 }
 
-// Runs `during` `after` into the wait that `start` begins, on the real event loop.
-void at(std::chrono::milliseconds after, std::function<void()> during) {
-  QTimer::singleShot(after, qApp, std::move(during));
+// Goes to the calculator with a click, types `keys` and Enter into whatever
+// has the focus there, and gives back the display.
+QString calculate(Mirvola &window, const char *keys) {
+  click_tab(window, "calculator");
+  window.calc_display->setFocus();
+  QWidget *focused = QApplication::focusWidget();
+  if (!focused) return QStringLiteral("(no focus)");
+  QTest::keyClick(focused, Qt::Key_Escape);
+  QTest::keyClicks(focused, QString::fromLatin1(keys));
+  QTest::keyClick(focused, Qt::Key_Return);
+  return window.calc_display->text();
 }
 
-TEST(NetworkWait, InputDuringAWaitIsDiscardedNotReplayed) {
-  HangingServer server(0ms, kCurrencyList);
-  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
-                 mirvola::ServiceDeadlines{.rates = 1s});
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  window.tabview->setCurrentIndex(1);
-  window.amount_entry->setText(QStringLiteral("5"));
-  server.answer(std::nullopt, {});
+// A window shown and active, as a user has it, with the services given.
+struct ShownWindow {
+  explicit ShownWindow(mirvola::ServiceEndpoints endpoints,
+                       mirvola::ServiceDeadlines deadlines = {})
+      : window(std::move(endpoints), deadlines) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  Mirvola window;
+};
 
-  QPushButton *button = convert_button(window);
-  ASSERT_NE(button, nullptr);
-  bool disabled_while_waiting = false;
-  std::optional<Qt::CursorShape> cursor_while_waiting;
-  int rates_requests_while_waiting = -1;
-  for (auto delay : {100ms, 150ms, 200ms})
-    at(delay, [&] { QTest::mouseClick(button, Qt::LeftButton); });
-  at(250ms, [&] {
-    click_tab(window, 0);
-    QTest::keyClick(window.amount_entry, Qt::Key_7);
-    disabled_while_waiting = !button->isEnabled();
-    if (const QCursor *cursor = QGuiApplication::overrideCursor()) {
-      cursor_while_waiting = cursor->shape();
-    }
-    rates_requests_while_waiting = static_cast<int>(server.request_targets().size()) - 1;
-  });
-  QTest::mouseClick(button, Qt::LeftButton);  // returns at the deadline
+TEST(ToolWait, TheStartUpWaitHoldsOnlyTheCurrencyTab) {
+  HangingServer server;  // never answers the currency list
+  ShownWindow shown_window({.rate_service = server.base_url(),
+                            .rate_mirror = refusing_url(),
+                            .translation_service = refusing_url()},
+                           {.rates = 30s});
+  Mirvola &window = shown_window.window;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 1; }, 10'000));
+  ASSERT_TRUE(waiting(window));
 
-  EXPECT_TRUE(disabled_while_waiting);
-  EXPECT_EQ(cursor_while_waiting, Qt::WaitCursor);
-  EXPECT_EQ(rates_requests_while_waiting, 1);
-  EXPECT_EQ(window.result_label->text(), text_of(window, "conversion_error"));
-  // Nothing made during the wait happens afterwards either.
-  QCoreApplication::processEvents();
-  EXPECT_EQ(server.request_targets().size(), 2u);
-  EXPECT_EQ(window.tabview->currentIndex(), 1);
-  EXPECT_EQ(window.amount_entry->text(), "5");
+  // Keys typed meanwhile are computed at once.
+  EXPECT_EQ(calculate(window, "1+1"), "2");
+  EXPECT_TRUE(waiting(window));
+  // Only the currency tab shows the wait: its button, its line, its cursor.
+  EXPECT_EQ(convert_button(window)->text(), wait_text(window, mirvola::WaitText::Cancel));
+  EXPECT_EQ(shown(line(window, "currency_wait_line")),
+            wait_text(window, mirvola::WaitText::AskingRates));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(window.tabview->findChild<QWidget *>("currency_tab")->cursor().shape(), Qt::BusyCursor);
+  EXPECT_FALSE(
+      window.tabview->findChild<QWidget *>("calculator_tab")->testAttribute(Qt::WA_SetCursor));
+  // The amount field stays usable.
+  click_tab(window, "currency");
+  window.amount_entry->setFocus();
+  QTest::keyClicks(window.amount_entry, "12");
+  EXPECT_EQ(window.amount_entry->text(), "12");
 
-  // Right after the deadline the window takes input again.
-  EXPECT_TRUE(button->isEnabled());
-  click_tab(window, 0);
-  EXPECT_EQ(window.tabview->currentIndex(), 0);
+  // Esc in the tab cancels: the built-in list stays and says why.
+  QTest::keyClick(window.amount_entry, Qt::Key_Escape);
+  EXPECT_FALSE(waiting(window));
+  EXPECT_EQ(convert_button(window)->text(), text_of(window, "convert"));
+  EXPECT_EQ(window.curr_list,
+            mirvola::currency_fallback_of(window.translations, window.current_lang));
+  EXPECT_EQ(shown(line(window, "currency_list_note")),
+            wait_text(window, mirvola::WaitText::ListNotLoaded)
+                .arg(wait_text(window, mirvola::WaitText::Cancelled)));
 }
 
-TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) {
+TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
+  HangingServer server(0ms, kCurrencyList);
+  ShownWindow shown_window({.rate_service = server.base_url(),
+                            .rate_mirror = refusing_url(),
+                            .translation_service = refusing_url()},
+                           {.rates = 30s});
+  Mirvola &window = shown_window.window;
+  ASSERT_TRUE(settle(window));
+  server.answer(std::nullopt, {});
+  click_tab(window, "currency");
+  window.amount_entry->setFocus();
+  QTest::keyClicks(window.amount_entry, "5");
+
+  for (const char *how : {"Esc", "Cancel"}) {
+    const std::size_t requests = server.request_targets().size();
+    QTest::keyClick(window.amount_entry, Qt::Key_Return);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.request_targets().size() == requests + 1; }, 10'000));
+    ASSERT_TRUE(waiting(window)) << how;
+    EXPECT_EQ(shown(line(window, "currency_wait_line")),
+              wait_text(window, mirvola::WaitText::AskingRates));
+    EXPECT_EQ(convert_button(window)->text(), wait_text(window, mirvola::WaitText::Cancel));
+
+    // Another tool, the language box and the keys work meanwhile.
+    EXPECT_EQ(calculate(window, "3+3"), "6") << how;
+    EXPECT_EQ(window.tabview->currentIndex(), tab_index(window, "calculator"));
+    EXPECT_TRUE(waiting(window));
+
+    click_tab(window, "currency");
+    if (QString::fromLatin1(how) == "Esc") {
+      window.amount_entry->setFocus();
+      QTest::keyClick(window.amount_entry, Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(convert_button(window), Qt::LeftButton);
+    }
+    EXPECT_FALSE(waiting(window)) << how;
+    EXPECT_EQ(shown(line(window, "currency_wait_line")),
+              wait_text(window, mirvola::WaitText::Cancelled));
+    EXPECT_EQ(convert_button(window)->text(), text_of(window, "convert"));
+    EXPECT_EQ(window.result_label->text(), text_of(window, "result") + ' ');
+    EXPECT_EQ(window.amount_entry->text(), "5");
+    // One request per press, and nothing more once it is cancelled.
+    QTest::qWait(200);
+    EXPECT_EQ(server.request_targets().size(), requests + 1) << how;
+  }
+
+  // The next press asks afresh and is answered.
+  server.answer(0ms, kRates);
+  window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
+  QTest::mouseClick(convert_button(window), Qt::LeftButton);
+  ASSERT_TRUE(settle(window));
+  EXPECT_EQ(window.result_label->text(), "Result: 2.5 EUR");
+  EXPECT_EQ(shown(line(window, "currency_wait_line")), "");
+  // Each cancelled request went with its connection: the list's, then the
+  // first cancelled press's own.
+  EXPECT_EQ(server.connections(), 3);
+}
+
+TEST(ToolWait, ATranslationWaitsAloneAndCanBeCancelled) {
+  HangingServer server;  // never answers
+  ShownWindow shown_window({.rate_service = refusing_url(),
+                            .rate_mirror = refusing_url(),
+                            .translation_service = server.base_url()},
+                           {.translation = 30s});
+  Mirvola &window = shown_window.window;
+  ASSERT_TRUE(settle(window));
+  click_tab(window, "translator");
+  window.trans_input->setFocus();
+  QTest::keyClicks(window.trans_input, "Hello");
+
+  for (const char *how : {"Esc", "Cancel"}) {
+    const std::size_t requests = server.request_targets().size();
+    QTest::mouseClick(translate_button(window), Qt::LeftButton);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.request_targets().size() == requests + 1; }, 10'000));
+    ASSERT_TRUE(waiting(window));
+    EXPECT_EQ(shown(line(window, "trans_wait_line")),
+              wait_text(window, mirvola::WaitText::AskingTranslation));
+    EXPECT_EQ(translate_button(window)->text(), wait_text(window, mirvola::WaitText::Cancel));
+
+    EXPECT_EQ(calculate(window, "4*4"), "16") << how;
+    EXPECT_TRUE(waiting(window));
+
+    click_tab(window, "translator");
+    if (QString::fromLatin1(how) == "Esc") {
+      window.trans_input->setFocus();
+      QTest::keyClick(window.trans_input, Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(translate_button(window), Qt::LeftButton);
+    }
+    EXPECT_FALSE(waiting(window)) << how;
+    EXPECT_EQ(shown(line(window, "trans_wait_line")),
+              wait_text(window, mirvola::WaitText::Cancelled));
+    EXPECT_EQ(translate_button(window)->text(), text_of(window, "translate"));
+    EXPECT_EQ(window.trans_input->toPlainText(), "Hello");
+    EXPECT_EQ(window.trans_output->toPlainText(), "");
+  }
+
+  server.answer(0ms, kTranslation);
+  QTest::mouseClick(translate_button(window), Qt::LeftButton);
+  ASSERT_TRUE(settle(window));
+  EXPECT_EQ(window.trans_output->toPlainText(), "Hallo");
+  EXPECT_EQ(server.request_targets().size(), 3u);
+  // Each cancelled request went with its connection.
+  EXPECT_EQ(server.connections(), 3);
+}
+
+TEST(ToolWait, ALanguageSwitchDropsTheWaitsAndNoLateAnswerLandsInTheNewScreen) {
+  HangingServer rates(0ms, kCurrencyList);
+  HangingServer translation(600ms, kTranslation);
+  ShownWindow shown_window({.rate_service = rates.base_url(),
+                            .rate_mirror = refusing_url(),
+                            .translation_service = translation.base_url()},
+                           {.rates = 30s, .translation = 30s});
+  Mirvola &window = shown_window.window;
+  ASSERT_TRUE(settle(window));
+  rates.answer(600ms, kRates);
+  window.amount_entry->setText(QStringLiteral("5"));
+  window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
+  QTest::mouseClick(convert_button(window), Qt::LeftButton);
+  window.trans_input->setPlainText(QStringLiteral("Hello"));
+  QTest::mouseClick(translate_button(window), Qt::LeftButton);
+  ASSERT_TRUE(waiting(window));
+
+  // The new screen asks for its own list, which the service holds back too.
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, "Deutsch"));
+  mirvola::test_support::finish_rebuild();
+  ASSERT_EQ(window.current_lang, "de");
+  // Well past the answers to the old screen's requests.
+  QTest::qWait(1500);
+  ASSERT_TRUE(settle(window));
+  EXPECT_EQ(window.result_label->text(), "Ergebnis: ");
+  EXPECT_EQ(shown(line(window, "currency_reason")), "");
+  EXPECT_EQ(window.trans_output->toPlainText(), "");
+  EXPECT_EQ(shown(line(window, "trans_wait_line")), "");
+  EXPECT_EQ(translate_button(window)->text(), text_of(window, "translate"));
+}
+
+TEST(ToolWait, CancellingOneToolsWaitLeavesAnotherToolsRequestAlone) {
+  HangingServer rates(0ms, kCurrencyList);
+  HangingServer translation(800ms, kTranslation);
+  ShownWindow shown_window({.rate_service = rates.base_url(),
+                            .rate_mirror = refusing_url(),
+                            .translation_service = translation.base_url()},
+                           {.rates = 30s, .translation = 30s});
+  Mirvola &window = shown_window.window;
+  ASSERT_TRUE(settle(window));
+  rates.answer(std::nullopt, {});
+  window.trans_input->setPlainText(QStringLiteral("Hello"));
+  QTest::mouseClick(translate_button(window), Qt::LeftButton);
+  window.amount_entry->setText(QStringLiteral("5"));
+  QTest::mouseClick(convert_button(window), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rates.request_targets().size() == 2; }, 10'000));
+  ASSERT_TRUE(window.translation_wait->waiting());
+
+  QTest::mouseClick(convert_button(window), Qt::LeftButton);  // its Cancel
+  EXPECT_FALSE(window.currency_wait->waiting());
+  ASSERT_TRUE(settle(window));
+  EXPECT_EQ(window.trans_output->toPlainText(), "Hallo");
+  EXPECT_EQ(shown(line(window, "currency_wait_line")),
+            wait_text(window, mirvola::WaitText::Cancelled));
+}
+
+TEST(ToolWait, ClosingTheWindowDuringAWaitEndsTheProgramAtOnce) {
   HangingServer server(0ms, kCurrencyList);
   const auto deadline = 30s;
   Mirvola window(mirvola::test_support::offline_endpoints(
@@ -106,14 +313,14 @@ TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) 
                  mirvola::ServiceDeadlines{.rates = deadline, .translation = deadline});
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(settle(window));
   window.amount_entry->setText(QStringLiteral("5"));
   server.answer(std::nullopt, {});
 
   // The whole run as the program has it: the application's own event loop,
   // a press that waits, then the user closes the window.
   QElapsedTimer since_close;
-  at(0ms, [&] { convert_button(window)->click(); });
-  // Closed once the rates request has reached the service.
+  QTimer::singleShot(0, qApp, [&] { convert_button(window)->click(); });
   once([&] { return server.request_targets().size() == 2; },
        [&] {
          since_close.start();
@@ -128,24 +335,12 @@ TEST(NetworkWait, ClosingTheWindowDuringAWaitEndsTheProgramAndSendsNothingMore) 
   EXPECT_EQ(status, 0);
   // Ended by the close, not by the deadline.
   EXPECT_LT(since_close.elapsed(), std::chrono::milliseconds(deadline / 2).count());
-  EXPECT_TRUE(window.network().ended());
-  ASSERT_EQ(server.request_targets().size(), 2u);
-
-  // No further request goes out: not a press, not a rebuild, not a translation.
-  convert_button(window)->click();
-  window.change_language(QStringLiteral("Deutsch"));
-  window.trans_input->setPlainText(QStringLiteral("Hallo"));
-  window.do_translate();
   EXPECT_EQ(server.request_targets().size(), 2u);
-  EXPECT_EQ(window.curr_list,
-            mirvola::currency_fallback_of(window.translations, window.current_lang));
-  EXPECT_EQ(window.trans_output->toPlainText(), text_of(window, "translation_error"));
 }
 
-// A window's first wait shows it and returns once it is painted, so the
-// request (and its TLS set-up) comes after the first frame; later waits leave
-// the window as it is.
-TEST(NetworkWait, AFirstWaitPaintsTheWindowBeforeItsRequest) {
+// The window shows itself and returns once it is painted, so the rest of the
+// start (and the currency list's TLS set-up) comes after the first frame.
+TEST(ToolWait, TheFirstShowPaintsTheWindowBeforeItReturns) {
   class PaintCount : public QWidget {
    public:
     int paints = 0;
@@ -154,79 +349,12 @@ TEST(NetworkWait, AFirstWaitPaintsTheWindowBeforeItsRequest) {
     void paintEvent(QPaintEvent *) override { ++paints; }
   } window;
   window.resize(200, 100);
-  mirvola::NetworkWait wait(&window);
-  {
-    mirvola::NetworkWait::Scope scope(wait);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_GE(window.paints, 1);
-  }
-  window.hide();
-  const int paints = window.paints;
-  {
-    mirvola::NetworkWait::Scope scope(wait);
-    EXPECT_FALSE(window.isVisible());  // shown by the user or not at all after the start
-    EXPECT_EQ(window.paints, paints);
-  }
+  mirvola::FirstShow first_show(&window);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_GE(window.paints, 1);
 }
 
-TEST(NetworkWait, TheWindowShowsWhileItsFirstBuildWaitsAndACloseEndsTheStart) {
-  HangingServer server;  // never answers
-  const auto deadline = 30s;
-  bool other_tabs_built = false;
-  bool shown = false;
-  bool complete_frame = false;
-  std::optional<Qt::CursorShape> cursor;
-  // Looked at once the currency list request has reached the service.
-  bool looked = false;
-  once([&] { return server.request_targets().size() == 1; },
-       [&] {
-         looked = true;
-         for (QWidget *widget : QApplication::topLevelWidgets()) {
-           auto *window = qobject_cast<Mirvola *>(widget);
-           if (!window) continue;
-           shown = window->isVisible();
-           // Every tab but the currency converter is built by then.
-           other_tabs_built = window->trans_output && window->calc_display &&
-                              window->findChild<QLineEdit *>(QStringLiteral("weight_amount"));
-           complete_frame = window->header && window->header->text() == "Mirvola" &&
-                            window->lang_switcher && window->tabview &&
-                            window->tabview->count() == 10;
-           if (const QCursor *override_cursor = QGuiApplication::overrideCursor()) {
-             cursor = override_cursor->shape();
-           }
-           // A click on a tab while the screen is still being built does nothing.
-           click_tab(*window, 9);
-         }
-       });
-  QElapsedTimer since_close;
-  once([&] { return looked; },
-       [&] {
-         since_close.start();
-         for (QWidget *widget : QApplication::topLevelWidgets()) {
-           if (qobject_cast<Mirvola *>(widget)) widget->close();
-         }
-       });
-  Mirvola window(mirvola::test_support::offline_endpoints(
-                     {.rate_service = server.base_url(), .translation_service = server.base_url()}),
-                 mirvola::ServiceDeadlines{.rates = deadline});
-
-  EXPECT_TRUE(shown);
-  EXPECT_TRUE(other_tabs_built);
-  EXPECT_TRUE(complete_frame);
-  EXPECT_EQ(cursor, Qt::WaitCursor);
-  // The build went on after the close, with the fallback list, and left the
-  // whole screen in place; the entry point then ends instead of showing it.
-  EXPECT_LT(since_close.elapsed(), std::chrono::milliseconds(deadline / 2).count());
-  EXPECT_TRUE(window.network().ended());
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.curr_list,
-            mirvola::currency_fallback_of(window.translations, window.current_lang));
-  EXPECT_NE(window.trans_output, nullptr);
-  EXPECT_EQ(window.tabview->currentIndex(), 0);
-  EXPECT_EQ(server.request_targets().size(), 1u);
-}
-
-TEST(NetworkWait, AQuitDuringTheStartUpWaitEndsTheProgram) {
+TEST(ToolWait, AQuitDuringTheStartUpWaitEndsTheProgram) {
   const auto deadline = 6s;
   HangingServer server;  // never answers the currency list
   once([&] { return !server.request_targets().empty(); }, [] { QCoreApplication::quit(); });
@@ -242,32 +370,38 @@ TEST(NetworkWait, AQuitDuringTheStartUpWaitEndsTheProgram) {
   }
 }
 
-TEST(NetworkWait, ALongTranslationHasOneDeadlineForAllItsPieces) {
+TEST(ToolWait, ALongTranslationHasOneDeadlineForAllItsPieces) {
   // Each piece is answered well within the deadline, the whole text is not.
   const std::string reply = R"([[["translated","source",null,null,10]],null,"en"])";
   HangingServer server(400ms, reply);
   Mirvola window(
       mirvola::test_support::offline_endpoints({.translation_service = server.base_url()}),
       mirvola::ServiceDeadlines{.translation = 1s});
+  ASSERT_TRUE(settle(window));
   QString text;
   while (text.size() < 4 * 4900) text += QStringLiteral("The weather is fine today. ");
   window.trans_input->setPlainText(text);
 
-  window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
+  translate_button(window)->click();
+  ASSERT_TRUE(settle(window));
 
   EXPECT_EQ(window.trans_output->toPlainText(), text_of(window, "translation_error"));
+  EXPECT_EQ(shown(line(window, "trans_reason")),
+            mirvola::failure_line("en", mirvola::FetchFailure::TimedOut));
   EXPECT_LE(server.request_targets().size(), 3u);  // of four pieces
 }
 
-TEST(NetworkWait, LaterRequestsReuseTheOpenConnection) {
+TEST(ToolWait, LaterRequestsReuseTheOpenConnection) {
   HangingServer server(0ms, kCurrencyList);
   Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
+  ASSERT_TRUE(settle(window));
   server.answer(0ms, kRates);
   window.amount_entry->setText(QStringLiteral("5"));
   window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
 
   for (int press = 0; press < 2; ++press) {
     convert_button(window)->click();
+    ASSERT_TRUE(settle(window));
     EXPECT_EQ(window.result_label->text(), "Result: 2.5 EUR");
   }
   EXPECT_EQ(server.request_targets().size(), 3u);  // the list and two rates

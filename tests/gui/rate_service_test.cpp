@@ -37,6 +37,7 @@
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/qt_printing.h"
+#include "support/wait_support.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ using mirvola::test_support::rate_root_url;
 using mirvola::test_support::real_currency_list;
 using mirvola::test_support::refusing_url;
 using mirvola::test_support::serve_rate_package;
+using mirvola::test_support::settle;
 
 const QByteArray kCdnRoot = mirvola::rate_package_path_on_cdn();
 const QByteArray kMirrorRoot;  // the mirror serves the package at its root
@@ -63,6 +65,7 @@ QString convert(Mirvola &window, const QString &amount, const QString &from, con
   window.to_combo->setEditText(to);
   QTest::mouseClick(window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert")),
                     Qt::LeftButton);
+  EXPECT_TRUE(settle(window));
   return window.result_label->text();
 }
 
@@ -81,6 +84,7 @@ int rates_requests(const std::vector<mirvola::test_support::SeenRequest> &seen) 
 TEST(RealRateService, ListsEveryCurrencyAndConvertsWithTheDayOfItsRates) {
   LoopbackServer cdn(serve_rate_package(kCdnRoot));
   Mirvola window(rate_hosts(rate_root_url(cdn, kCdnRoot), refusing_url()));
+  ASSERT_TRUE(settle(window));
 
   const QJsonObject published = QJsonDocument::fromJson(real_currency_list()).object();
   ASSERT_GT(published.size(), 300);
@@ -110,6 +114,7 @@ TEST(RealRateService, ListsEveryCurrencyAndConvertsWithTheDayOfItsRates) {
   EXPECT_EQ(shown_date_line(window), "");
 
   window.change_language("Deutsch");
+  ASSERT_TRUE(settle(window));
   EXPECT_EQ(window.curr_list.size(), published.size());
   EXPECT_EQ(convert(window, "2", "EUR - Euro", "USD - US Dollar"), "Ergebnis: 2.2721 USD");
   EXPECT_EQ(shown_date_line(window), "Kurse vom 2026-09-29");
@@ -137,6 +142,7 @@ TEST_P(RateMirror, AnswersWithinTheDeadlineWhenTheCdnFails) {
 
   Mirvola window(rate_hosts(cdn, mirror.base_url()),
                  {.rates = deadline, .rate_mirror_head_start = head_start});
+  ASSERT_TRUE(settle(window));
   EXPECT_GT(window.curr_list.size(), 300);
 
   QElapsedTimer clock;
@@ -164,6 +170,7 @@ TEST(RateMirror, BothHostsHangingGiveTheErrorAtTheDeadline) {
   HangingServer mirror;
   Mirvola window(rate_hosts(cdn.base_url(), mirror.base_url()),
                  {.rates = deadline, .rate_mirror_head_start = 300ms});
+  ASSERT_TRUE(settle(window));
   EXPECT_EQ(window.curr_list.size(), 3);  // the built-in list
 
   QElapsedTimer clock;
@@ -181,6 +188,7 @@ TEST(RateMirror, AnUnusableReplyFromBothHostsIsTheError) {
   LoopbackServer mirror;
   mirror.reply_with(R"({"date": "2026-09-29", "eur": {"usd": 1.17}})");
   Mirvola window(rate_hosts(cdn.base_url(), mirror.base_url()));
+  ASSERT_TRUE(settle(window));
   EXPECT_EQ(convert(window, "1", "USD - US Dollar", "EUR - Euro"), "Conversion error");
   EXPECT_EQ(rates_requests(cdn.requests()), 1);
   EXPECT_EQ(rates_requests(mirror.requests()), 1);
@@ -211,6 +219,7 @@ TEST(HostileRateService, ImplausibleRatesGiveTheError) {
                         {"1e308", "5"}, {"NaN", "5"}, {"1e400", "1"}};
   LoopbackServer server;
   Mirvola window(rate_hosts(server.base_url(), refusing_url()));
+  ASSERT_TRUE(settle(window));
   for (const Case &c : cases) {
     server.set_handler(
         serve({{kUsdRatesTarget, std::string(R"({"usd": {"eur": )") + c.rate + "}}"}}));
@@ -259,6 +268,7 @@ TEST(HostileRateService, MarkedUpCurrencyCodesShowAsTheirOwnTextAndOpenNoFile) {
       {kUsdRatesTarget, R"({"usd": {")" + std::string(R"(<img src=\"marker.png\">)") + R"(": 2}})"},
   }));
   Mirvola window(rate_hosts(server.base_url(), refusing_url()));
+  ASSERT_TRUE(settle(window));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QString entry = QString::fromStdString(R"(<IMG SRC="MARKER.PNG"> - <b>Bold</b>)");
@@ -294,6 +304,7 @@ TEST(HostileRateService, AnEndlessReplyIsDroppedAndTheNextConversionConnectsAfre
   HangingServer server(0ms, R"({"usd": "US Dollar", "eur": "Euro"})");
   Mirvola window(rate_hosts(server.base_url(), refusing_url()),
                  {.rates = 800ms, .rate_mirror_head_start = 200ms});
+  ASSERT_TRUE(settle(window));
   ASSERT_EQ(window.curr_list.size(), 2);
   server.stream_endless_chunk_size_line();
   const int connections_before = server.connections();
@@ -316,15 +327,17 @@ TEST(HostileRateService, ACloseDuringAnEndlessReplyEndsAtOnce) {
   QElapsedTimer since_close;
   {
     Mirvola window(rate_hosts(server.base_url(), refusing_url()));
+    ASSERT_TRUE(settle(window));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     server.stream_endless_chunk_size_line();
-    QTimer::singleShot(300ms, &window, [&] {
-      since_close.start();
-      window.close();
-    });
-    EXPECT_EQ(convert(window, "1", "usd", "eur"), "Conversion error");
-    EXPECT_TRUE(window.network().ended());
+    window.amount_entry->setText(QStringLiteral("1"));
+    QTest::mouseClick(window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert")),
+                      Qt::LeftButton);
+    QTest::qWait(300);
+    EXPECT_TRUE(mirvola::test_support::waiting(window));
+    since_close.start();
+    window.close();
   }
   // The window, its connection manager and its network thread are all gone,
   // well before the 5 s Qt waits for a network thread stuck in such a reply

@@ -18,6 +18,7 @@
 #include "mirvola.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
+#include "support/wait_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIRVOLA_ADDRESS_SANITIZER 1
@@ -102,6 +103,8 @@ TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
     // Starts in English: the first round visits every other language and ends there.
     const auto &[display_name, code] = languages[done % languages.size()];
     window.change_language(display_name);
+    // The new screen's currency list comes in before the next switch.
+    ASSERT_TRUE(mirvola::test_support::settle(window));
     delete_replaced_screens();
     ASSERT_EQ(window.current_lang, code) << "switch " << done;
 

@@ -22,12 +22,14 @@
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/translate_fixtures.h"
+#include "support/wait_support.h"
 #include "translator/translate_protocol.h"
 
 namespace {
 
 using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::SeenRequest;
+using mirvola::test_support::settle;
 
 // The text a request asks to translate: its form's q field.
 QString asked_text(const SeenRequest &request) {
@@ -73,6 +75,7 @@ class TranslatorTab : public ::testing::Test {
       : window(
             mirvola::test_support::offline_endpoints({.translation_service = server.base_url()})) {
     server.set_handler(uppercase_service);
+    EXPECT_TRUE(settle(window));
   }
 
   QPushButton *translate_button() const {
@@ -87,7 +90,14 @@ class TranslatorTab : public ::testing::Test {
   QString translate(const QString &text) {
     window.trans_input->setPlainText(text);
     translate_button()->click();
+    EXPECT_TRUE(settle(window));
     return window.trans_output->toPlainText();
+  }
+
+  // The output and, on a line of its own, the reason shown under it, if any.
+  QString translate_with_reason(const QString &text) {
+    const QString output = translate(text);
+    return window.trans_reason->isHidden() ? output : output + u'\n' + window.trans_reason->text();
   }
 
   std::vector<QString> sent_texts() const {
@@ -168,6 +178,7 @@ TEST_F(TranslatorTab, SendsTheTrimmedTextAndShowsTheJoinedTranslation) {
       QStringLiteral("\n\u3000 \tHello  world,\n\nsecond line! \u2029\n"));
   const QString typed = window.trans_input->toPlainText();
   translate_button()->click();
+  ASSERT_TRUE(settle(window));
   EXPECT_EQ(window.trans_output->toPlainText(), QStringLiteral("HELLO  WORLD,\n\nSECOND LINE!"));
   EXPECT_EQ(window.trans_input->toPlainText(), typed);
 
@@ -316,7 +327,10 @@ TEST_F(TranslatorTab, RecordedRepliesShowWhatTheirUsersExpect) {
     server.reply_with(mirvola::test_support::translate_fixture(c.fixture).toStdString(), c.status,
                       html ? "text/html; charset=UTF-8" : "application/json; charset=UTF-8");
     window.trans_output->setPlainText("an earlier translation");
-    EXPECT_EQ(translate(QStringLiteral("Hello world.")), c.shown) << c.fixture;
+    const QString shown = translate_with_reason(QStringLiteral("Hello world."));
+    // A failure other than the limit has a reason line of its own.
+    EXPECT_EQ(c.shown == "Translation error" ? shown.section(u'\n', 0, 0) : shown, c.shown)
+        << c.fixture;
   }
 }
 
@@ -341,9 +355,9 @@ TEST_F(TranslatorTab, ARedirectToTheSorryPageSaysTheServiceLimitsRequests) {
       base + "/sorry/IndexRedirect?continue=http://translate.googleapis.com/translate_a/single";
 
   server.set_handler(redirect_to(sorry, recorded));
-  EXPECT_EQ(translate(QStringLiteral("Hello")), kRateLimitedOutput);
+  EXPECT_EQ(translate_with_reason(QStringLiteral("Hello")), kRateLimitedOutput);
   server.set_handler(redirect_to(sorry, ""));
-  EXPECT_EQ(translate(QStringLiteral("Hello")), kRateLimitedOutput);
+  EXPECT_EQ(translate_with_reason(QStringLiteral("Hello")), kRateLimitedOutput);
   // Elsewhere, even on the service's own host, is no translation.
   server.set_handler(redirect_to(base + "/translate_a/elsewhere", ""));
   EXPECT_EQ(translate(QStringLiteral("Hello")), "Translation error");
@@ -354,7 +368,7 @@ TEST_F(TranslatorTab, ARedirectToTheSorryPageSaysTheServiceLimitsRequests) {
   server.set_handler(redirect_to(sorry, recorded));
   window.change_language("Deutsch");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(translate(QStringLiteral("Hello")),
+  EXPECT_EQ(translate_with_reason(QStringLiteral("Hello")),
             QStringLiteral("Übersetzungsfehler\nDer Übersetzungsdienst begrenzt gerade die "
                            "Anfragen. Versuchen Sie es in ein paar Minuten noch einmal."));
 }
@@ -390,7 +404,7 @@ TEST_F(TranslatorTab, DetectLanguageSendsAutoAndNamesTheLanguageFound) {
   EXPECT_TRUE(detected_line()->isHidden());
   window.from_lang->setEditText("Detect language");
   server.reply_with("rate limited", 429, "text/plain");
-  EXPECT_EQ(translate(QStringLiteral("你好")), kRateLimitedOutput);
+  EXPECT_EQ(translate_with_reason(QStringLiteral("你好")), kRateLimitedOutput);
   EXPECT_TRUE(detected_line()->isHidden());
 }
 
@@ -439,6 +453,7 @@ TEST(TranslatorOffline, UnreachableServiceShowsTheErrorText) {
   Mirvola window(mirvola::test_support::offline_endpoints());
   window.trans_input->setPlainText("Hello");
   window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
+  ASSERT_TRUE(settle(window));
   EXPECT_EQ(window.trans_output->toPlainText(), "Translation error");
 }
 
