@@ -58,6 +58,7 @@ class HangingServer {
   // closed is reaped at the next accept, so hundreds of dropped requests do
   // not keep a socket and a thread's stack each.
   struct Connection {
+    explicit Connection(NativeSocket accepted) : socket(accepted) {}
     NativeSocket socket;
     std::atomic<bool> over{false};
     std::thread worker;
