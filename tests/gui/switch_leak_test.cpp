@@ -1,5 +1,6 @@
 // Hundreds of language switches on the real window: every switch replaces the
-// whole screen, and the screen it replaces must be gone without a trace.
+// whole screen, and the screen it replaces must be gone without a trace, also
+// when it goes while its currency list is still on its way.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -10,12 +11,15 @@
 #include <QEvent>
 #include <QPixmapCache>
 #include <QWidget>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 
 #include "mirvola.h"
+#include "support/hanging_server.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/wait_support.h"
@@ -30,6 +34,7 @@
 
 namespace {
 
+using mirvola::test_support::HangingServer;
 using mirvola::test_support::LoopbackServer;
 
 constexpr int kSwitches = 500;
@@ -37,6 +42,9 @@ constexpr int kWarmUpSwitches = 50;
 // Room for allocator slack and Qt's font and text caches settling; one leaked
 // screen per switch would be many times this over 450 switches.
 constexpr long kResidentGrowthLimit = 2L * 1024 * 1024;
+// Room for the last dropped request's connection, which Qt and the test server
+// close a moment later; one kept per switch would be hundreds.
+constexpr long kOpenFileGrowthLimit = 8;
 
 void delete_replaced_screens() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -50,6 +58,18 @@ std::optional<long> settled_resident_bytes() {
   long resident_pages = 0;
   if (!(statm >> total_pages >> resident_pages)) return std::nullopt;
   return resident_pages * sysconf(_SC_PAGESIZE);
+}
+
+// Open files of this process, sockets included.
+std::optional<long> open_files() {
+  std::error_code error;
+  long count = 0;
+  for (std::filesystem::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
+       it.increment(error)) {
+    ++count;
+  }
+  if (error) return std::nullopt;
+  return count;
 }
 
 bool inside(const QObject *object, const QObject *ancestor) {
@@ -77,15 +97,11 @@ ObjectCounts count_objects(const Mirvola &window) {
           QApplication::allWidgets().size()};
 }
 
-TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
-  // A served list gives the currency boxes their full content at every build.
-  LoopbackServer rate_service;
-  rate_service.reply_with(
-      R"({"usd": "US Dollar", "eur": "Euro", "rub": "Russian Ruble", "jpy": "Japanese Yen"})");
-  Mirvola window(
-      mirvola::test_support::offline_endpoints({.rate_service = rate_service.base_url(),
-                                                .rate_mirror = rate_service.base_url(),
-                                                .translation_service = rate_service.base_url()}));
+// Switches `window` through its languages kSwitches times, calling
+// `after_switch` after each, and checks that every screen of a language has
+// the same objects as its first, that no top-level widget strays, and that
+// open files and resident memory stop growing after the warm-up.
+void switch_languages(Mirvola &window, const std::function<void(int done)> &after_switch) {
   // Painting new screens fills Qt's pixmap cache up to its 10 MiB limit,
   // which would hide any leak smaller than that.
   struct NoPixmapCache {
@@ -99,12 +115,13 @@ TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
 
   std::map<QString, ObjectCounts> first_round;  // by language code
   std::optional<long> resident_after_warm_up;
+  std::optional<long> files_after_warm_up;
   for (int done = 1; done <= kSwitches; ++done) {
     // Starts in English: the first round visits every other language and ends there.
     const auto &[display_name, code] = languages[done % languages.size()];
     window.change_language(display_name);
-    // The new screen's currency list comes in before the next switch.
-    ASSERT_TRUE(mirvola::test_support::settle(window));
+    after_switch(done);
+    if (testing::Test::HasFatalFailure()) return;
     delete_replaced_screens();
     ASSERT_EQ(window.current_lang, code) << "switch " << done;
 
@@ -116,13 +133,26 @@ TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
       FAIL() << "switch " << done << " to " << code.toStdString() << ": " << counts
              << ", first round had " << first_round[code];
     }
-    if (done == kWarmUpSwitches) resident_after_warm_up = settled_resident_bytes();
+    if (done == kWarmUpSwitches) {
+      resident_after_warm_up = settled_resident_bytes();
+      files_after_warm_up = open_files();
+    }
   }
 
   for (QWidget *top_level : QApplication::topLevelWidgets()) {
     EXPECT_TRUE(top_level == &window || inside(top_level, &window))
         << "stray top-level " << top_level->metaObject()->className() << " \""
         << top_level->objectName().toStdString() << "\"";
+  }
+
+  // Each connection a switch dropped is closed, here and at the server.
+  const std::optional<long> files_at_end = open_files();
+  if (files_after_warm_up && files_at_end) {
+    EXPECT_LE(*files_at_end - *files_after_warm_up, kOpenFileGrowthLimit)
+        << "open files after " << kWarmUpSwitches << " switches: " << *files_after_warm_up
+        << ", after " << kSwitches << ": " << *files_at_end;
+  } else {
+    std::cout << "open files not compared: no /proc/self/fd\n";
   }
 
 #ifdef MIRVOLA_ADDRESS_SANITIZER
@@ -136,11 +166,45 @@ TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
     return;
   }
   const long growth = *resident_at_end - *resident_after_warm_up;
-  RecordProperty("resident_growth_bytes", static_cast<int>(growth));
+  testing::Test::RecordProperty("resident_growth_bytes", static_cast<int>(growth));
   EXPECT_LE(growth, kResidentGrowthLimit)
       << "resident memory after " << kWarmUpSwitches << " switches: " << *resident_after_warm_up
       << " bytes, after " << kSwitches << ": " << *resident_at_end;
 #endif
+}
+
+TEST(LanguageSwitching, ReplacedScreensLeaveNoObjectsOrMemoryBehind) {
+  // A served list gives the currency boxes their full content at every build.
+  LoopbackServer rate_service;
+  rate_service.reply_with(
+      R"({"usd": "US Dollar", "eur": "Euro", "rub": "Russian Ruble", "jpy": "Japanese Yen"})");
+  Mirvola window(
+      mirvola::test_support::offline_endpoints({.rate_service = rate_service.base_url(),
+                                                .rate_mirror = rate_service.base_url(),
+                                                .translation_service = rate_service.base_url()}));
+  switch_languages(window, [&](int) {
+    // The new screen's currency list comes in before the next switch.
+    ASSERT_TRUE(mirvola::test_support::settle(window));
+  });
+}
+
+TEST(LanguageSwitching, ScreensReplacedWhileTheirListIsOnItsWayLeaveNothingBehind) {
+  // The list never comes: every switch drops the request of the screen it
+  // replaces, after the service has it.
+  HangingServer rate_service;
+  Mirvola window(
+      mirvola::test_support::offline_endpoints({.rate_service = rate_service.base_url(),
+                                                .rate_mirror = rate_service.base_url(),
+                                                .translation_service = rate_service.base_url()}));
+  switch_languages(window, [&](int done) {
+    // The first screen asked once, each switch's screen once more (the
+    // mirror too, on a machine slow enough to reach its head start).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rate_service.request_targets().size() >= static_cast<size_t>(done) + 1; },
+        60'000))
+        << "switch " << done << ": the new screen's list was never asked for";
+    ASSERT_TRUE(mirvola::test_support::waiting(window)) << "switch " << done;
+  });
 }
 
 }  // namespace

@@ -48,10 +48,13 @@ HangingServer::~HangingServer() {
   acceptor_.join();
   {
     std::lock_guard lock(mutex_);
-    for (NativeSocket socket : sockets_) ::shutdown(socket, kShutBoth);
+    for (Connection &connection : connections_open_) ::shutdown(connection.socket, kShutBoth);
   }
-  for (std::thread &worker : workers_) worker.join();
-  for (NativeSocket socket : sockets_) close_socket(socket);
+  // The acceptor is gone: nothing adds to the list any more.
+  for (Connection &connection : connections_open_) {
+    connection.worker.join();
+    close_socket(connection.socket);
+  }
   close_socket(listener_);
 }
 
@@ -102,9 +105,31 @@ void HangingServer::accept_loop() {
     const NativeSocket socket = accept_connection(listener_);
     if (socket == kNoSocket) continue;
     ++connections_;
+    reap_closed_connections();
     std::lock_guard lock(mutex_);
-    sockets_.push_back(socket);
-    workers_.emplace_back([this, socket] { serve(socket); });
+    Connection &connection = connections_open_.emplace_back(socket);
+    connection.worker = std::thread([this, &connection] {
+      serve(connection.socket);
+      connection.over = true;
+    });
+  }
+}
+
+// Joins the threads of connections that are over and only then closes their
+// sockets, so a number is never reused while its thread still reads it.
+void HangingServer::reap_closed_connections() {
+  std::list<Connection> over;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = connections_open_.begin(); it != connections_open_.end();) {
+      const auto next = std::next(it);
+      if (it->over) over.splice(over.end(), connections_open_, it);
+      it = next;
+    }
+  }
+  for (Connection &connection : over) {
+    connection.worker.join();
+    close_socket(connection.socket);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <atomic>
 #include <chrono>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,8 +54,17 @@ class HangingServer {
   std::optional<std::chrono::milliseconds> answer_after_;
   std::string body_;
   std::vector<std::string> targets_;
-  std::vector<NativeSocket> sockets_;
-  std::vector<std::thread> workers_;
+  // One per connection the client still holds open. A connection the client
+  // closed is reaped at the next accept, so hundreds of dropped requests do
+  // not keep a socket and a thread's stack each.
+  struct Connection {
+    explicit Connection(NativeSocket accepted) : socket(accepted) {}
+    NativeSocket socket;
+    std::atomic<bool> over{false};
+    std::thread worker;
+  };
+  void reap_closed_connections();
+  std::list<Connection> connections_open_;  // guarded by mutex_
   std::thread acceptor_;
 };
 
