@@ -103,7 +103,7 @@ ObjectCounts count_objects(const Mirvola &window) {
 // open files (and, where `compare_resident`, resident memory) stop growing
 // after the warm-up.
 void switch_languages(Mirvola &window, const std::function<void(int done)> &after_switch,
-                      bool compare_resident = true) {
+                      [[maybe_unused]] bool compare_resident = true) {
   // Painting new screens fills Qt's pixmap cache up to its 10 MiB limit,
   // which would hide any leak smaller than that.
   struct NoPixmapCache {
