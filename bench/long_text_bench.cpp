@@ -63,10 +63,11 @@ void BM_ConverterValuePaste(benchmark::State &state) {
   window.show();
   window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("weight")));
   QGuiApplication::clipboard()->setText(QString(state.range(0), u'7'));
+  auto *value = window.findChild<QLineEdit *>(QStringLiteral("weight_amount"));
   for (auto _ : state) {
-    window.weight_amount->clear();
-    window.weight_amount->paste();
-    window.weight_amount->repaint();
+    value->clear();
+    value->paste();
+    value->repaint();
     QCoreApplication::processEvents();
   }
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 
+#include "converters/converter_form_ui.h"
 #include "net/service_endpoints.h"
 #include "shell/network_wait_ui.h"
 #include "shell/text_table.h"
@@ -23,6 +24,8 @@ class QPlainTextEdit;
 class QTabWidget;
 
 namespace mirvola {
+
+struct UnitConverter;
 
 // How long a press may wait for its service, all of its requests together.
 // The program always uses the defaults; tests shorten them.
@@ -55,20 +58,17 @@ class Mirvola : public QMainWindow {
   void build_currency();
   void convert_currency();
 
-  void build_data_size();
+  // The unit converters: every one is built by build_unit_converter from its
+  // row of the core's converter table. Each action does what its tab's
+  // convert button does.
+  void build_unit_converter(const QString &converter_id);
+  void convert_unit(const QString &converter_id);
   void convert_data_size();
-  void build_weight();
   void convert_weight();
-  void build_length();
   void convert_length();
-  void build_volume();
   void convert_volume();
-  void build_time();
   void convert_time();
-
-  void build_temperature();
   void convert_temperature();
-  void build_speed();
   void convert_speed();
 
   void build_translator();
@@ -118,47 +118,11 @@ class Mirvola : public QMainWindow {
   QLabel *currency_list_note = nullptr;  // why the list is the built-in one
   mirvola::ToolWait *currency_wait = nullptr;
 
-  // Unit converters.
-  QLineEdit *size_amount = nullptr;
-  QComboBox *size_from = nullptr;
-  QComboBox *size_to = nullptr;
-  QLabel *size_result = nullptr;
-
-  QLineEdit *weight_amount = nullptr;
-  QComboBox *weight_from = nullptr;
-  QComboBox *weight_to = nullptr;
-  QLabel *weight_result = nullptr;
-  QStringList weight_units_short;
-
-  QLineEdit *len_amount = nullptr;
-  QComboBox *len_from = nullptr;
-  QComboBox *len_to = nullptr;
-  QLabel *len_result = nullptr;
-  QStringList length_units_short;
-
-  QLineEdit *vol_amount = nullptr;
-  QComboBox *vol_from = nullptr;
-  QComboBox *vol_to = nullptr;
-  QLabel *vol_result = nullptr;
-  QStringList volume_units_short;
-
-  QLineEdit *time_amount = nullptr;
-  QComboBox *time_from = nullptr;
-  QComboBox *time_to = nullptr;
-  QLabel *time_result = nullptr;
-  QStringList time_units_short;
-
-  QLineEdit *temp_amount = nullptr;
-  QComboBox *temp_from = nullptr;
-  QComboBox *temp_to = nullptr;
-  QLabel *temp_result = nullptr;
-  QStringList temp_units_short;
-
-  QLineEdit *speed_amount = nullptr;
-  QComboBox *speed_from = nullptr;
-  QComboBox *speed_to = nullptr;
-  QLabel *speed_result = nullptr;
-  QStringList speed_units_short;
+  // Unit converters: the form of each, by converter id ("weight"). Its
+  // widgets are named "weight_amount", "weight_from", "weight_to" and
+  // "weight_result" ("size_", "len_", "vol_" and "temp_" for data size,
+  // length, volume and temperature).
+  QMap<QString, mirvola::ConverterForm> unit_forms;
 
   // Translator.
   mirvola::LanguageTable lang_dict;
@@ -184,10 +148,8 @@ class Mirvola : public QMainWindow {
   // Calculator
 
   // Converters
-  // Where one unit converter tab's widgets live (unit_converter_tabs.cpp).
-  struct UnitTab;
-  void build_unit_tab(const UnitTab &tab);
-  void show_unit_conversion(const UnitTab &tab);
+  // A unit converter's labels in the current language, by position.
+  const QStringList &unit_labels(const mirvola::UnitConverter &converter) const;
 
   // Currency
   void request_currency_list();

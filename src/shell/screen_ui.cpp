@@ -19,7 +19,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
@@ -35,8 +34,9 @@ namespace {
 
 using TabBuilder = void (Mirvola::*)();
 
-// The builder that fills each tab. The tabs' order is mirvola::tab_keys()
-// alone; a key without a builder stops the first build.
+// The tabs with a builder of their own. Every other tab is a unit converter,
+// built from its row of the core's converter table; a key that is neither
+// stops the first build. The tabs' order is mirvola::tab_keys() alone.
 struct TabBuilderEntry {
   const char *key;
   TabBuilder build;
@@ -44,21 +44,14 @@ struct TabBuilderEntry {
 constexpr TabBuilderEntry kTabBuilders[] = {
     {"calculator", &Mirvola::build_calculator},
     {"currency", &Mirvola::build_currency},
-    {"data_size", &Mirvola::build_data_size},
-    {"weight", &Mirvola::build_weight},
-    {"length", &Mirvola::build_length},
-    {"volume", &Mirvola::build_volume},
-    {"time", &Mirvola::build_time},
-    {"temperature", &Mirvola::build_temperature},
-    {"speed", &Mirvola::build_speed},
     {"translator", &Mirvola::build_translator},
 };
 
-TabBuilder builder_of(const QString &tab_key) {
+std::optional<TabBuilder> own_builder_of(const QString &tab_key) {
   for (const TabBuilderEntry &entry : kTabBuilders) {
     if (tab_key == QLatin1String(entry.key)) return entry.build;
   }
-  throw std::logic_error("no builder for the tab " + tab_key.toStdString());
+  return std::nullopt;
 }
 
 // Switching rebuilds the whole screen and drops everything typed, so only a
@@ -396,6 +389,7 @@ void Mirvola::rebuild_ui() {
   tabview->tabBar()->setFont(font_label);
 
   tab_names.clear();
+  unit_forms.clear();  // the old forms go with the old screen
   const mirvola::TabNames &names = mirvola::tab_names_of(translations, current_lang);
   for (const QString &key : tab_keys) {
     const QString &name = mirvola::tab_name(names, key);
@@ -409,11 +403,15 @@ void Mirvola::rebuild_ui() {
   const int in_view = tabview->currentIndex();
   const auto build_tabs = [&](bool shown_tab) {
     for (int i = 0; i < int(tab_keys.size()); ++i) {
-      const TabBuilder build = builder_of(tab_keys[i]);
-      if (build == &Mirvola::build_currency || (first_build && (i == in_view) != shown_tab)) {
+      const QString &key = tab_keys[i];
+      if (key == QLatin1String("currency") || (first_build && (i == in_view) != shown_tab)) {
         continue;
       }
-      (this->*build)();
+      if (const std::optional<TabBuilder> build = own_builder_of(key)) {
+        (this->*(*build))();
+      } else {
+        build_unit_converter(key);
+      }
     }
   };
   build_tabs(true);

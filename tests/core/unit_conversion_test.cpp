@@ -46,6 +46,22 @@ TEST(UnitTables, DataSizeLabelsAreCyrillicWithPowersOf1024) {
   }
 }
 
+// The symbols a result ends with, by the position of their labels: the same
+// in every language.
+TEST(UnitTables, ShortUnitsAreTheSymbolsOfEachList) {
+  const std::pair<const char *, QStringList> kCases[] = {
+      {"weight", {"mg", "g", "kg", "t", "kt", "Mt"}},
+      {"length", {"mm", "cm", "dm", "m", "km"}},
+      {"volume", {"ml", "l", "hl", "m³"}},
+      {"temperature", {"°C", "°F", "K"}},
+      {"speed", {"km/h", "m/s", "mph", "knots"}},
+  };
+  for (const auto &[key, symbols] : kCases) {
+    EXPECT_EQ(converter(key).short_units, symbols) << key;
+  }
+  EXPECT_EQ(converter("time").short_units.size(), 8);
+}
+
 // Every unit has a distinct id and symbol and a label in every language; the
 // default choices are among the units.
 TEST(UnitTables, EveryUnitIsOneCompleteRecord) {

@@ -28,6 +28,8 @@
 #include "support/offline.h"
 #include "support/window_support.h"
 
+using mirvola::test_support::named;
+
 namespace {
 
 mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endpoints(); }
@@ -36,7 +38,8 @@ const QStringList kDisplayNames = mirvola::interface_language_names();
 const QStringList kCodes = mirvola::interface_language_codes();
 
 void choose_language(Mirvola &window, const QString &name) {
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name))
+  ASSERT_TRUE(
+      mirvola::test_support::choose_from_list(named<QComboBox>(window, "lang_switcher"), name))
       << name.toStdString();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -94,8 +97,8 @@ TEST(Accessibility, EveryControlIsNamedInEachLanguage) {
     ASSERT_EQ(window.current_lang, kCodes[lang]);
 
     // Only the open tab's page is visible: walk the window once per tab.
-    for (int tab = 0; tab < window.tabview->count(); ++tab) {
-      window.tabview->setCurrentIndex(tab);
+    for (int tab = 0; tab < named<QTabWidget>(window, "tabview")->count(); ++tab) {
+      named<QTabWidget>(window, "tabview")->setCurrentIndex(tab);
       QStringList unnamed;
       int reached = 0;
       collect_unnamed(root, unnamed, reached);
@@ -103,25 +106,27 @@ TEST(Accessibility, EveryControlIsNamedInEachLanguage) {
       EXPECT_TRUE(unnamed.isEmpty()) << "tab " << tab << ": " << unnamed.join(", ").toStdString();
 
       // The page says which tool it is.
-      QWidget *content = window.tabview->widget(tab);
+      QWidget *content = named<QTabWidget>(window, "tabview")->widget(tab);
       if (auto *scroll = qobject_cast<QScrollArea *>(content)) content = scroll->widget();
       QAccessibleInterface *page = QAccessible::queryAccessibleInterface(content);
       EXPECT_EQ(page->role(), QAccessible::Pane);
-      EXPECT_EQ(page->text(QAccessible::Name), window.tabview->tabText(tab));
+      EXPECT_EQ(page->text(QAccessible::Name), named<QTabWidget>(window, "tabview")->tabText(tab));
     }
 
     // The language box is labelled by its caption in the current language.
-    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window.lang_switcher);
+    QAccessibleInterface *box =
+        QAccessible::queryAccessibleInterface(named<QComboBox>(window, "lang_switcher"));
     const auto labels = box->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels.first().first->object(), window.lang_label);
-    EXPECT_EQ(labels.first().first->text(QAccessible::Name), window.lang_label->text());
+    EXPECT_EQ(labels.first().first->object(), named<QLabel>(window, "lang_label"));
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name),
+              named<QLabel>(window, "lang_label")->text());
     EXPECT_EQ(box->text(QAccessible::Description), kDisplayNames[lang]);
 
     // Boxes without a caption carry the current language's name for them.
-    for (QWidget *named :
-         {static_cast<QWidget *>(window.calc_display), static_cast<QWidget *>(window.history_text),
-          static_cast<QWidget *>(window.trans_output)}) {
+    for (QWidget *named : {static_cast<QWidget *>(named<QLineEdit>(window, "calc_display")),
+                           static_cast<QWidget *>(named<QPlainTextEdit>(window, "history_text")),
+                           static_cast<QWidget *>(named<QPlainTextEdit>(window, "trans_output"))}) {
       EXPECT_EQ(QAccessible::queryAccessibleInterface(named)->text(QAccessible::Name),
                 mirvola::accessible_name(kCodes[lang], named->objectName()));
     }
@@ -140,16 +145,16 @@ TEST(Accessibility, FocusReturnsToTheLanguageBoxAfterASwitch) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.lang_switcher->setFocus();
+  named<QComboBox>(window, "lang_switcher")->setFocus();
   for (const QString &name : {QStringLiteral("Deutsch"), QStringLiteral("Deutsch"),
                               QStringLiteral("中文"), QStringLiteral("English")}) {
     choose_language(window, name);
-    ASSERT_EQ(window.lang_switcher->currentText(), name);
+    ASSERT_EQ(named<QComboBox>(window, "lang_switcher")->currentText(), name);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_TRUE(QTest::qWaitFor([&] {
-      return QApplication::focusWidget() == window.lang_switcher;
+      return QApplication::focusWidget() == named<QComboBox>(window, "lang_switcher");
     })) << name.toStdString();
-    EXPECT_EQ(window.focusWidget(), window.lang_switcher);
+    EXPECT_EQ(window.focusWidget(), named<QComboBox>(window, "lang_switcher"));
   }
 }
 
@@ -192,7 +197,7 @@ TEST(Accessibility, QtsOwnTextsFollowTheInterfaceLanguage) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QStringList english{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
-  EXPECT_EQ(context_menu_texts(window.weight_amount), english);
+  EXPECT_EQ(context_menu_texts(named<QLineEdit>(window, "weight_amount")), english);
   const std::pair<QString, QStringList> menus[] = {
       {"Русский",
        {"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить", "Удалить",
@@ -202,7 +207,8 @@ TEST(Accessibility, QtsOwnTextsFollowTheInterfaceLanguage) {
   };
   for (const auto &[language, texts] : menus) {
     choose_language(window, language);
-    EXPECT_EQ(context_menu_texts(window.weight_amount), texts) << language.toStdString();
+    EXPECT_EQ(context_menu_texts(named<QLineEdit>(window, "weight_amount")), texts)
+        << language.toStdString();
   }
 }
 
@@ -215,7 +221,9 @@ TEST(Accessibility, TheTabListsScrollButtonsAreNamedInEachLanguage) {
   for (qsizetype lang = 0; lang < kCodes.size(); ++lang) {
     choose_language(window, kDisplayNames[lang]);
     const QList<QToolButton *> buttons =
-        window.tabview->tabBar()->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
+        named<QTabWidget>(window, "tabview")
+            ->tabBar()
+            ->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(buttons.size(), 2);
     for (QToolButton *button : buttons) {
       EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),

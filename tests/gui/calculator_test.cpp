@@ -27,6 +27,8 @@
 #include "support/offline.h"
 #include "support/window_support.h"
 
+using mirvola::test_support::named;
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -76,8 +78,10 @@ class Calculator : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  QString display() const { return window->calc_display->text(); }
-  QString history_box() const { return window->history_text->toPlainText(); }
+  QString display() const { return named<QLineEdit>(*window, "calc_display")->text(); }
+  QString history_box() const {
+    return named<QPlainTextEdit>(*window, "history_text")->toPlainText();
+  }
 
   void switch_language(const QString &name) {
     window->change_language(name);
@@ -117,8 +121,8 @@ TEST_F(Calculator, TheDisplayShowsTheBufferWithKeypadSignsAndTheEndOfALongOne) {
   EXPECT_TRUE(display().startsWith(u"…"_s));
   EXPECT_TRUE(display().endsWith(u"+1×"_s));
   // Copying it gives the whole expression.
-  window->calc_display->setFocus();
-  QTest::keyClick(window->calc_display, Qt::Key_C, Qt::ControlModifier);
+  named<QLineEdit>(*window, "calc_display")->setFocus();
+  QTest::keyClick(named<QLineEdit>(*window, "calc_display"), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), u"2×3÷4"_s + u"+1"_s.repeated(20'000) + u"×"_s);
 }
 
@@ -183,9 +187,9 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
       {u"\r", u"="},  // the error text, and no history line
       {u"3//2=", u"3÷÷2="},
   };
-  const std::pair<const char *, QWidget * Mirvola::*> kTargets[] = {
-      {"display", reinterpret_cast<QWidget * Mirvola::*>(&Mirvola::calc_display)},
-      {"history", reinterpret_cast<QWidget * Mirvola::*>(&Mirvola::history_text)},
+  const std::pair<const char *, const char *> kTargets[] = {
+      {"display", "calc_display"},
+      {"history", "history_text"},
   };
   activate();
   for (const Case &c : cases) {
@@ -193,8 +197,8 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
       SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + " in " +
                    (where < 2 ? kTargets[where].first : "keypad"));
       window->current.clear();
-      window->calc_display->clear();
-      QWidget *target = where < 2 ? window.get()->*kTargets[where].second : key(u'C');
+      named<QLineEdit>(*window, "calc_display")->clear();
+      QWidget *target = where < 2 ? named(*window, kTargets[where].second) : key(u'C');
       target->setFocus();
       const QStringList history_before = window->history_lines;
 
@@ -218,7 +222,7 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
         }
       }
 
-      mirvola::announce(window->calc_display, u"(nothing)"_s);
+      mirvola::announce(named<QLineEdit>(*window, "calc_display"), u"(nothing)"_s);
       type(target, QString::fromUtf16(c.typed));
       EXPECT_EQ(window->current, buffer);
       EXPECT_EQ(display(), shown);
@@ -231,10 +235,10 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
 
 TEST_F(Calculator, TypedKeysInOtherTabsLeaveTheCalculatorAlone) {
   press(u"12"_s);
-  window->tabview->setCurrentIndex(3);  // weight
-  window->weight_amount->setFocus();
-  type(window->weight_amount, u"3+4\b\r"_s);
-  EXPECT_EQ(window->weight_amount->text(), u"3+"_s);
+  named<QTabWidget>(*window, "tabview")->setCurrentIndex(3);  // weight
+  named<QLineEdit>(*window, "weight_amount")->setFocus();
+  type(named<QLineEdit>(*window, "weight_amount"), u"3+4\b\r"_s);
+  EXPECT_EQ(named<QLineEdit>(*window, "weight_amount")->text(), u"3+"_s);
   EXPECT_EQ(window->current, u"12"_s);
   EXPECT_EQ(display(), u"12"_s);
 }
@@ -244,8 +248,8 @@ TEST_F(Calculator, TypedKeysInOtherTabsLeaveTheCalculatorAlone) {
 TEST_F(Calculator, TheKeypadIsOneTabStopWalkedByTheArrows) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  window->history_text->setFocus();
-  QTest::keyClick(window->history_text, Qt::Key_Tab);
+  named<QPlainTextEdit>(*window, "history_text")->setFocus();
+  QTest::keyClick(named<QPlainTextEdit>(*window, "history_text"), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), key(u'C')) << "Tab enters the keypad at its first key";
 
   struct Step {
@@ -300,7 +304,7 @@ TEST_F(Calculator, TheKeypadIsOneTabStopWalkedByTheArrows) {
 
   // Leaving and coming back lands on the key left last.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), window->history_text);
+  EXPECT_EQ(QApplication::focusWidget(), named<QPlainTextEdit>(*window, "history_text"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), key(u'-'));
 }
@@ -309,7 +313,7 @@ TEST_F(Calculator, TheKeypadIsOneTabStopWalkedByTheArrows) {
 // can be selected and copied; elsewhere Ctrl+C copies the display.
 TEST_F(Calculator, TheHistoryIsReadAndCopiedByKeyboard) {
   press(u"2×3=C1÷4=C5-1="_s);
-  QPlainTextEdit *history = window->history_text;
+  QPlainTextEdit *history = named<QPlainTextEdit>(*window, "history_text");
   history->setFocus();
   QTest::keyClick(history, Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(history->textCursor().blockNumber(), 0);
@@ -381,7 +385,7 @@ TEST_F(Calculator, AnErrorTextKeepsTheLanguageItWasWrittenIn) {
 // line last, after every calculation and after a rebuild, at every size.
 TEST_F(Calculator, TheHistoryFollowsItsNewestLine) {
   activate();
-  QPlainTextEdit *history = window->history_text;
+  QPlainTextEdit *history = named<QPlainTextEdit>(*window, "history_text");
   auto newest_line_in_view = [&] {
     const QRect line = history->cursorRect();
     return history->textCursor().block() == history->document()->lastBlock() &&
@@ -393,12 +397,12 @@ TEST_F(Calculator, TheHistoryFollowsItsNewestLine) {
     SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
     window->resize(size);
     wait_for_size(size);
-    window->calc_display->setFocus();
+    named<QLineEdit>(*window, "calc_display")->setFocus();
     for (int i = 0; i < 12; ++i)
-      type(window->calc_display,
+      type(named<QLineEdit>(*window, "calc_display"),
            u"\x1b"
            "1+1\r"_s);
-    history = window->history_text;
+    history = named<QPlainTextEdit>(*window, "history_text");
     EXPECT_TRUE(newest_line_in_view());
     EXPECT_EQ(history->document()->lastBlock().text(), window->history_lines.last());
     // Down and Ctrl+End stay on the newest line: there is no empty one after it.
@@ -412,21 +416,21 @@ TEST_F(Calculator, TheHistoryFollowsItsNewestLine) {
     EXPECT_TRUE(tab->viewport()->rect().contains(line)) << "the newest line is out of view";
 
     switch_language(u"English"_s);
-    history = window->history_text;
+    history = named<QPlainTextEdit>(*window, "history_text");
     wait_for_size(size);
     EXPECT_TRUE(newest_line_in_view()) << "after a rebuild";
   }
 }
 
 TEST_F(Calculator, WidgetsCarryTheirSettings) {
-  QLineEdit *display_entry = window->calc_display;
+  QLineEdit *display_entry = named<QLineEdit>(*window, "calc_display");
   EXPECT_EQ(window->findChild<QLineEdit *>(u"calc_display"_s), display_entry);
   EXPECT_TRUE(display_entry->isReadOnly());
   EXPECT_EQ(display_entry->height(), 70);
   EXPECT_EQ(display_entry->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
   EXPECT_EQ(display_entry->font(), window->font_calc_display);
 
-  QPlainTextEdit *history = window->history_text;
+  QPlainTextEdit *history = named<QPlainTextEdit>(*window, "history_text");
   EXPECT_EQ(window->findChild<QPlainTextEdit *>(u"history_text"_s), history);
   EXPECT_TRUE(history->isReadOnly());
   // Two lines at least; it grows with the window (see the layout tests).
@@ -468,7 +472,7 @@ TEST_F(Calculator, WidgetsCarryTheirSettings) {
     EXPECT_LT(pressed.lightness(), QColor(QLatin1String(c.hover)).lightness());
     button->setDown(false);
   }
-  QTest::mouseMove(window->calc_display);
+  QTest::mouseMove(named<QLineEdit>(*window, "calc_display"));
   EXPECT_TRUE(window->findChild<QPushButton *>(u"calc_key_equals"_s));
   EXPECT_TRUE(window->findChild<QPushButton *>(u"calc_key_7"_s));
 }
@@ -496,7 +500,7 @@ TEST_F(Calculator, KeysStayEqualAsTheWindowResizes) {
     EXPECT_EQ(equals.top(), key(u'0')->geometry().top());
     EXPECT_TRUE(near(equals.height(), seven.height()));
     // The whole keypad stays inside the tab.
-    const QWidget *page = window->calc_display->parentWidget();
+    const QWidget *page = named<QLineEdit>(*window, "calc_display")->parentWidget();
     EXPECT_LE(equals.bottom(), key(u'=')->parentWidget()->height());
     EXPECT_LE(key(u'=')->parentWidget()->geometry().bottom(), page->height());
   }
@@ -546,7 +550,7 @@ TEST_F(Calculator, KeysHavePlainWordNamesForScreenReaders) {
 // A new window takes typed keys in the calculator at once.
 TEST_F(Calculator, KeysTypedRightAfterStartAreCalculated) {
   activate();
-  ASSERT_EQ(QApplication::focusWidget(), window->calc_display);
+  ASSERT_EQ(QApplication::focusWidget(), named<QLineEdit>(*window, "calc_display"));
   type(QApplication::focusWidget(), u"12*3\r"_s);
   EXPECT_EQ(display(), u"36"_s);
   EXPECT_EQ(window->history_lines, QStringList{u"12×3 = 36"_s});
@@ -584,9 +588,9 @@ TEST_F(Calculator, CharactersWithoutAKeyAreRefusedWithACue) {
     type(QApplication::focusWidget(), QString::fromUtf16(step.typed));
     EXPECT_EQ(display(), QString::fromUtf16(step.shown));
     const QString cue = QString::fromUtf16(step.cue);
-    EXPECT_EQ(window->calc_cue->isVisible(), !cue.isEmpty());
+    EXPECT_EQ(named<QLabel>(*window, "calc_cue")->isVisible(), !cue.isEmpty());
     if (!cue.isEmpty()) {
-      EXPECT_EQ(window->calc_cue->text(), cue);
+      EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(), cue);
       EXPECT_EQ(last_announcement(*window), cue);
     }
   }
@@ -594,10 +598,10 @@ TEST_F(Calculator, CharactersWithoutAKeyAreRefusedWithACue) {
             (QStringList{u"2××10 = 1024"_s, u"2+34 = 36"_s, u"200×15 = 3000"_s}));
 
   switch_language(u"Русский"_s);
-  window->calc_display->setFocus();
-  type(window->calc_display, u"("_s);
-  EXPECT_EQ(window->calc_cue->text(), u"У калькулятора нет клавиши «(»"_s);
-  EXPECT_EQ(last_announcement(*window), window->calc_cue->text());
+  named<QLineEdit>(*window, "calc_display")->setFocus();
+  type(named<QLineEdit>(*window, "calc_display"), u"("_s);
+  EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(), u"У калькулятора нет клавиши «(»"_s);
+  EXPECT_EQ(last_announcement(*window), named<QLabel>(*window, "calc_cue")->text());
 }
 
 // Ctrl+V and the display's menu put the clipboard's text through the keys:
@@ -609,12 +613,12 @@ TEST_F(Calculator, PasteGoesThroughTheKeysWholeOrNotAtAll) {
   clipboard->setText(u"12*3"_s);
   QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(display(), u"12×3"_s);
-  EXPECT_FALSE(window->calc_cue->isVisible());
+  EXPECT_FALSE(named<QLabel>(*window, "calc_cue")->isVisible());
 
   clipboard->setText(u"(1+2)*3"_s);
   QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(display(), u"12×3"_s) << "nothing of it goes in";
-  EXPECT_EQ(window->calc_cue->text(), u"“(” is not a calculator key"_s);
+  EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(), u"“(” is not a calculator key"_s);
   type(focused, u"\r"_s);
   EXPECT_EQ(display(), u"36"_s) << "a refused paste leaves no gap";
 
@@ -622,18 +626,19 @@ TEST_F(Calculator, PasteGoesThroughTheKeysWholeOrNotAtAll) {
   clipboard->setText(QString(10 << 20, u'7'));
   QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(window->current, u"36"_s);
-  EXPECT_EQ(window->calc_cue->text(), u"Too long to paste: more than 100000 characters"_s);
+  EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(),
+            u"Too long to paste: more than 100000 characters"_s);
 
   // The display's menu: Copy takes the whole expression, Paste goes in.
   auto menu_action = [&](const QString &name) -> QAction * {
     QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                           window->calc_display->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(window->calc_display, &open);
-    auto *menu = window->calc_display->findChild<QMenu *>();
+                           named<QLineEdit>(*window, "calc_display")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(named<QLineEdit>(*window, "calc_display"), &open);
+    auto *menu = named<QLineEdit>(*window, "calc_display")->findChild<QMenu *>();
     return menu && menu->isVisible() ? menu->findChild<QAction *>(name) : nullptr;
   };
   auto close_menu = [&] {
-    window->calc_display->findChild<QMenu *>()->close();
+    named<QLineEdit>(*window, "calc_display")->findChild<QMenu *>()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
   type(focused,
@@ -702,7 +707,7 @@ TEST_F(Calculator, TheDisplayTellsItsChangesAsEdits) {
   for (const Step &step : steps) {
     SCOPED_TRACE(QString::fromUtf16(step.typed).toStdString());
     display_events.clear();
-    type(window->calc_display, QString::fromUtf16(step.typed));
+    type(named<QLineEdit>(*window, "calc_display"), QString::fromUtf16(step.typed));
     EXPECT_EQ(display_events, step.told);
   }
   mirvola::watch_told_events(previous);

@@ -22,6 +22,8 @@
 #include "support/wait_support.h"
 #include "support/window_support.h"
 
+using mirvola::test_support::named;
+
 namespace {
 
 using mirvola::test_support::LoopbackServer;
@@ -91,14 +93,15 @@ struct CurrencyWindow {
   }
 
   QString convert(const QString &amount, const QString &from, const QString &to) {
-    window.amount_entry->setText(amount);
-    window.from_combo->setEditText(from);
-    window.to_combo->setEditText(to);
-    auto *button = window.amount_entry->parentWidget()->findChild<QPushButton *>();
+    named<QLineEdit>(window, "amount_entry")->setText(amount);
+    named<QComboBox>(window, "from_combo")->setEditText(from);
+    named<QComboBox>(window, "to_combo")->setEditText(to);
+    auto *button =
+        named<QLineEdit>(window, "amount_entry")->parentWidget()->findChild<QPushButton *>();
     EXPECT_TRUE(button);
     if (button) QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(settle(window));
-    return window.result_label->text();
+    return named<QLabel>(window, "result_label")->text();
   }
 
   Mirvola window;
@@ -112,20 +115,21 @@ TEST(CurrencyList, ServiceListSortedByCodeWithDefaults) {
   Mirvola &window = tab.window;
 
   EXPECT_EQ(window.curr_list, kListEntries);
-  EXPECT_EQ(combo_items(window.from_combo), kListEntries);
-  EXPECT_EQ(combo_items(window.to_combo), kListEntries);
-  EXPECT_EQ(window.from_combo->currentText(), "USD - US Dollar");
-  EXPECT_EQ(window.to_combo->currentText(), "RUB - Russian Ruble");
-  EXPECT_EQ(window.amount_entry->text(), "");
-  EXPECT_EQ(window.result_label->text(), "Result: ");
+  EXPECT_EQ(combo_items(named<QComboBox>(window, "from_combo")), kListEntries);
+  EXPECT_EQ(combo_items(named<QComboBox>(window, "to_combo")), kListEntries);
+  EXPECT_EQ(named<QComboBox>(window, "from_combo")->currentText(), "USD - US Dollar");
+  EXPECT_EQ(named<QComboBox>(window, "to_combo")->currentText(), "RUB - Russian Ruble");
+  EXPECT_EQ(named<QLineEdit>(window, "amount_entry")->text(), "");
+  EXPECT_EQ(named<QLabel>(window, "result_label")->text(), "Result: ");
   // 320 px wide where the window has room, narrower only in a narrow one.
-  EXPECT_EQ(window.from_combo->maximumWidth(), 320);
+  EXPECT_EQ(named<QComboBox>(window, "from_combo")->maximumWidth(), 320);
 
   QWidget *screen = window.centralWidget();
-  EXPECT_EQ(screen->findChild<QLineEdit *>("amount_entry"), window.amount_entry);
-  EXPECT_EQ(screen->findChild<QComboBox *>("from_combo"), window.from_combo);
-  EXPECT_EQ(screen->findChild<QComboBox *>("to_combo"), window.to_combo);
-  EXPECT_EQ(screen->findChild<QLabel *>("result_label"), window.result_label);
+  EXPECT_EQ(screen->findChild<QLineEdit *>("amount_entry"),
+            named<QLineEdit>(window, "amount_entry"));
+  EXPECT_EQ(screen->findChild<QComboBox *>("from_combo"), named<QComboBox>(window, "from_combo"));
+  EXPECT_EQ(screen->findChild<QComboBox *>("to_combo"), named<QComboBox>(window, "to_combo"));
+  EXPECT_EQ(screen->findChild<QLabel *>("result_label"), named<QLabel>(window, "result_label"));
 
   const auto seen = server.requests();
   ASSERT_EQ(seen.size(), 1u);
@@ -149,8 +153,10 @@ TEST(CurrencyList, UnusableListFallsBackToTheLocalisedThree) {
     server.set_handler(serve({{kListTarget, c.list}}));
     CurrencyWindow tab(server.base_url());
     EXPECT_EQ(tab.window.curr_list, kEnglishFallback) << c.name;
-    EXPECT_EQ(tab.window.from_combo->currentText(), "USD - US Dollar") << c.name;
-    EXPECT_EQ(tab.window.to_combo->currentText(), "RUB - Russian Ruble") << c.name;
+    EXPECT_EQ(named<QComboBox>(tab.window, "from_combo")->currentText(), "USD - US Dollar")
+        << c.name;
+    EXPECT_EQ(named<QComboBox>(tab.window, "to_combo")->currentText(), "RUB - Russian Ruble")
+        << c.name;
   }
 }
 
@@ -162,10 +168,10 @@ TEST(CurrencyList, RefusedServiceGivesFallbackAndGermanAfterASwitch) {
   ASSERT_TRUE(settle(tab.window));
   const QStringList german{"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"};
   EXPECT_EQ(tab.window.curr_list, german);
-  EXPECT_EQ(combo_items(tab.window.from_combo), german);
-  EXPECT_EQ(tab.window.from_combo->currentText(), "USD - US-Dollar");
-  EXPECT_EQ(tab.window.to_combo->currentText(), "RUB - Russischer Rubel");
-  EXPECT_EQ(tab.window.result_label->text(), "Ergebnis: ");
+  EXPECT_EQ(combo_items(named<QComboBox>(tab.window, "from_combo")), german);
+  EXPECT_EQ(named<QComboBox>(tab.window, "from_combo")->currentText(), "USD - US-Dollar");
+  EXPECT_EQ(named<QComboBox>(tab.window, "to_combo")->currentText(), "RUB - Russischer Rubel");
+  EXPECT_EQ(named<QLabel>(tab.window, "result_label")->text(), "Ergebnis: ");
   EXPECT_EQ(tab.convert("1", "USD - US-Dollar", "EUR - Euro"), "Umrechnungsfehler");
 }
 
@@ -177,30 +183,33 @@ TEST(CurrencyList, TheBuiltInListSaysWhyTheFullOneIsMissing) {
     ASSERT_TRUE(settle(tab.window));
     const QString &lang = tab.window.current_lang;
     EXPECT_EQ(tab.window.curr_list, mirvola::currency_fallback_of(tab.window.translations, lang));
-    EXPECT_FALSE(tab.window.currency_list_note->isHidden()) << language.toStdString();
-    EXPECT_EQ(tab.window.currency_list_note->text(),
+    EXPECT_FALSE(named<QLabel>(tab.window, "currency_list_note")->isHidden())
+        << language.toStdString();
+    EXPECT_EQ(named<QLabel>(tab.window, "currency_list_note")->text(),
               mirvola::wait_text(lang, mirvola::WaitText::ListNotLoaded)
                   .arg(mirvola::failure_line(lang, mirvola::FetchFailure::ServiceError, 503)));
   }
-  EXPECT_TRUE(tab.window.currency_list_note->text().endsWith("(HTTP 503)."));
+  EXPECT_TRUE(named<QLabel>(tab.window, "currency_list_note")->text().endsWith("(HTTP 503)."));
 }
 
 TEST(CurrencyList, ARebuildWhoseListRequestFailsKeepsTheListAndTheChoices) {
   LoopbackServer server(serve(kService));
   CurrencyWindow tab(server.base_url());
   ASSERT_EQ(tab.window.curr_list, kListEntries);
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(tab.window.from_combo, "EUR - Euro"));
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(tab.window.to_combo, "JPY - Japanese Yen"));
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(named<QComboBox>(tab.window, "from_combo"),
+                                                      "EUR - Euro"));
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(named<QComboBox>(tab.window, "to_combo"),
+                                                      "JPY - Japanese Yen"));
 
   for (const Canned &failing : {Canned{"<html>busy</html>", 503}, Canned{"{}"}}) {
     server.set_handler(serve({{kListTarget, failing}}));
     tab.window.change_language(tab.window.current_lang == "en" ? "Deutsch" : "English");
     ASSERT_TRUE(settle(tab.window));
     EXPECT_EQ(tab.window.curr_list, kListEntries);
-    EXPECT_EQ(combo_items(tab.window.to_combo), kListEntries);
-    EXPECT_EQ(tab.window.from_combo->currentText(), "EUR - Euro");
-    EXPECT_EQ(tab.window.to_combo->currentText(), "JPY - Japanese Yen");
-    EXPECT_TRUE(tab.window.currency_list_note->isHidden());
+    EXPECT_EQ(combo_items(named<QComboBox>(tab.window, "to_combo")), kListEntries);
+    EXPECT_EQ(named<QComboBox>(tab.window, "from_combo")->currentText(), "EUR - Euro");
+    EXPECT_EQ(named<QComboBox>(tab.window, "to_combo")->currentText(), "JPY - Japanese Yen");
+    EXPECT_TRUE(named<QLabel>(tab.window, "currency_list_note")->isHidden());
   }
 }
 
@@ -220,8 +229,8 @@ TEST(CurrencyList, DefaultsWithoutUsdOrRub) {
   for (const Case &c : cases) {
     server.set_handler(serve({{kListTarget, {c.list}}}));
     CurrencyWindow tab(server.base_url());
-    EXPECT_EQ(tab.window.from_combo->currentText(), c.from) << c.name;
-    EXPECT_EQ(tab.window.to_combo->currentText(), c.to) << c.name;
+    EXPECT_EQ(named<QComboBox>(tab.window, "from_combo")->currentText(), c.from) << c.name;
+    EXPECT_EQ(named<QComboBox>(tab.window, "to_combo")->currentText(), c.to) << c.name;
   }
 }
 
@@ -284,8 +293,8 @@ TEST_P(CurrencyConversion, ShowsResultOrError) {
             QString::fromUtf8(row.shown));
   EXPECT_EQ(tab.rates_requests(server), row.rates_requests);
   // The press changes only the result.
-  EXPECT_EQ(tab.window.amount_entry->text(), QString::fromUtf8(row.amount));
-  EXPECT_EQ(tab.window.from_combo->currentText(), QString::fromUtf8(row.from));
+  EXPECT_EQ(named<QLineEdit>(tab.window, "amount_entry")->text(), QString::fromUtf8(row.amount));
+  EXPECT_EQ(named<QComboBox>(tab.window, "from_combo")->currentText(), QString::fromUtf8(row.from));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CurrencyConversion, ::testing::ValuesIn(kConversions),
@@ -312,8 +321,9 @@ TEST(CurrencyConversion, FallbackListStillConvertsOnceTheServiceAnswers) {
   CurrencyWindow tab(server.base_url());
   ASSERT_EQ(tab.window.curr_list, kEnglishFallback);
   server.set_handler(serve(kService));
-  EXPECT_EQ(tab.convert("100", tab.window.from_combo->currentText(), "EUR - Euro"),
-            "Result: 92.0 EUR");
+  EXPECT_EQ(
+      tab.convert("100", named<QComboBox>(tab.window, "from_combo")->currentText(), "EUR - Euro"),
+      "Result: 92.0 EUR");
 }
 
 TEST(CurrencyConversion, RefusedServiceShowsTheError) {

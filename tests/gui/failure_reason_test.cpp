@@ -22,8 +22,11 @@
 #include "support/loopback_server.h"
 #include "support/qt_printing.h"
 #include "support/wait_support.h"
+#include "support/window_support.h"
 #if !defined(_WIN32)
 #include "support/tls_server.h"
+
+using mirvola::test_support::named;
 #endif
 
 namespace {
@@ -117,26 +120,30 @@ TEST(FailureReason, EachFailureSaysWhyUnderTheErrorTextInTheInterfaceLanguage) {
         ASSERT_TRUE(settle(window));
       }
       const QString expected = QString::fromUtf8(language[0] == 'E' ? row.english : row.german);
-      window.amount_entry->setText(QStringLiteral("1"));
-      QTest::mouseClick(
-          window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert")),
-          Qt::LeftButton);
+      named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("1"));
+      QTest::mouseClick(named<QTabWidget>(window, "tabview")
+                            ->findChild<QPushButton *>(QStringLiteral("currency_convert")),
+                        Qt::LeftButton);
       ASSERT_TRUE(settle(window));
-      EXPECT_EQ(window.result_label->text(),
+      EXPECT_EQ(named<QLabel>(window, "result_label")->text(),
                 mirvola::text_of(window.translations, window.current_lang,
                                  QStringLiteral("conversion_error")))
           << row.name;
-      EXPECT_EQ(window.currency_reason->text(), expected) << row.name << ", " << language;
-      EXPECT_FALSE(window.currency_reason->isHidden()) << row.name;
+      EXPECT_EQ(named<QLabel>(window, "currency_reason")->text(), expected)
+          << row.name << ", " << language;
+      EXPECT_FALSE(named<QLabel>(window, "currency_reason")->isHidden()) << row.name;
 
-      window.trans_input->setPlainText(QStringLiteral("Hello"));
-      window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
+      named<QPlainTextEdit>(window, "trans_input")->setPlainText(QStringLiteral("Hello"));
+      named<QTabWidget>(window, "tabview")
+          ->findChild<QPushButton *>(QStringLiteral("translate_button"))
+          ->click();
       ASSERT_TRUE(settle(window));
-      EXPECT_EQ(window.trans_output->toPlainText(),
+      EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(),
                 mirvola::text_of(window.translations, window.current_lang,
                                  QStringLiteral("translation_error")))
           << row.name;
-      EXPECT_EQ(window.trans_reason->text(), expected) << row.name << ", " << language;
+      EXPECT_EQ(named<QLabel>(window, "trans_reason")->text(), expected)
+          << row.name << ", " << language;
     }
   }
 }
@@ -150,7 +157,7 @@ TEST(FailureReason, AReplyThatCannotGoOnEndsTheWaitAtOnce) {
                  {.rates = 60s});
   // Well within the deadline: the list's wait ends when its reply breaks.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !mirvola::test_support::waiting(window); }, 20'000));
-  EXPECT_EQ(window.currency_list_note->text(),
+  EXPECT_EQ(named<QLabel>(window, "currency_list_note")->text(),
             mirvola::wait_text("en", mirvola::WaitText::ListNotLoaded)
                 .arg(mirvola::failure_line("en", mirvola::FetchFailure::Unreadable)));
 }

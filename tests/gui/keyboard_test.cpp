@@ -25,6 +25,9 @@
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/wait_support.h"
+#include "support/window_support.h"
+
+using mirvola::test_support::named;
 
 namespace {
 
@@ -42,7 +45,8 @@ void show_active(Mirvola &window) {
 }
 
 void open_tab(Mirvola &window, const QString &key) {
-  window.tabview->setCurrentIndex(static_cast<int>(window.tab_keys.indexOf(key)));
+  named<QTabWidget>(window, "tabview")
+      ->setCurrentIndex(static_cast<int>(window.tab_keys.indexOf(key)));
 }
 
 TEST(Keyboard, EnterInAValueFieldConverts) {
@@ -50,34 +54,29 @@ TEST(Keyboard, EnterInAValueFieldConverts) {
   show_active(window);
   struct Case {
     const char *tab;
-    QLineEdit *Mirvola::*amount;
-    QLabel *Mirvola::*result;
+    const char *amount;
+    const char *result;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char *typed;
     const char *shown;
   };
   const Case cases[] = {
-      {"weight",
-       &Mirvola::weight_amount,
-       &Mirvola::weight_result,
-       Qt::Key_Return,
-       {},
-       "1500",
-       "Result: 1.5 t"},
-      {"temperature", &Mirvola::temp_amount, &Mirvola::temp_result, Qt::Key_Enter,
-       Qt::KeypadModifier, "100", "Result: 212.0 °F"},
-      {"length", &Mirvola::len_amount, &Mirvola::len_result, Qt::Key_Return, {}, "abc", "Error"},
+      {"weight", "weight_amount", "weight_result", Qt::Key_Return, {}, "1500", "Result: 1.5 t"},
+      {"temperature", "temp_amount", "temp_result", Qt::Key_Enter, Qt::KeypadModifier, "100",
+       "Result: 212.0 °F"},
+      {"length", "len_amount", "len_result", Qt::Key_Return, {}, "abc", "Error"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.tab);
     open_tab(window, QString::fromLatin1(c.tab));
-    QLineEdit *amount = window.*c.amount;
+    QLineEdit *amount = named<QLineEdit>(window, c.amount);
     amount->setFocus();
     QTest::keyClicks(amount, QString::fromUtf8(c.typed));
-    EXPECT_EQ((window.*c.result)->text(), "Result: ") << "typing alone converts nothing";
+    EXPECT_EQ(named<QLabel>(window, c.result)->text(), "Result: ")
+        << "typing alone converts nothing";
     QTest::keyClick(amount, c.key, c.modifiers);
-    EXPECT_EQ((window.*c.result)->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(named<QLabel>(window, c.result)->text(), QString::fromUtf8(c.shown));
   }
 }
 
@@ -93,13 +92,13 @@ TEST(Keyboard, EnterInTheAmountFieldConvertsCurrency) {
   show_active(window);
   ASSERT_TRUE(mirvola::test_support::settle(window));
   open_tab(window, QStringLiteral("currency"));
-  window.from_combo->setCurrentText(QStringLiteral("USD - US Dollar"));
-  window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
-  window.amount_entry->setFocus();
-  QTest::keyClicks(window.amount_entry, QStringLiteral("10"));
-  QTest::keyClick(window.amount_entry, Qt::Key_Return);
+  named<QComboBox>(window, "from_combo")->setCurrentText(QStringLiteral("USD - US Dollar"));
+  named<QComboBox>(window, "to_combo")->setCurrentText(QStringLiteral("EUR - Euro"));
+  named<QLineEdit>(window, "amount_entry")->setFocus();
+  QTest::keyClicks(named<QLineEdit>(window, "amount_entry"), QStringLiteral("10"));
+  QTest::keyClick(named<QLineEdit>(window, "amount_entry"), Qt::Key_Return);
   ASSERT_TRUE(mirvola::test_support::settle(window));
-  EXPECT_EQ(window.result_label->text(), "Result: 5.0 EUR");
+  EXPECT_EQ(named<QLabel>(window, "result_label")->text(), "Result: 5.0 EUR");
 }
 
 // A translation service that answers every text with "HOLA".
@@ -114,58 +113,63 @@ class TranslatorKeys : public ::testing::Test {
     show_active(window);
     EXPECT_TRUE(mirvola::test_support::settle(window));
     open_tab(window, QStringLiteral("translator"));
-    window.trans_input->setFocus();
+    named<QPlainTextEdit>(window, "trans_input")->setFocus();
   }
   LoopbackServer server;
   Mirvola window;
 };
 
 TEST_F(TranslatorKeys, CtrlEnterTranslatesAndPlainEnterStartsANewLine) {
-  QTest::keyClicks(window.trans_input, QStringLiteral("hello"));
-  QTest::keyClick(window.trans_input, Qt::Key_Return);
-  EXPECT_EQ(window.trans_input->toPlainText(), "hello\n");
+  QTest::keyClicks(named<QPlainTextEdit>(window, "trans_input"), QStringLiteral("hello"));
+  QTest::keyClick(named<QPlainTextEdit>(window, "trans_input"), Qt::Key_Return);
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_input")->toPlainText(), "hello\n");
   EXPECT_TRUE(server.requests().empty());
-  EXPECT_EQ(window.trans_output->toPlainText(), "");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "");
 
-  QTest::keyClick(window.trans_input, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(named<QPlainTextEdit>(window, "trans_input"), Qt::Key_Return,
+                  Qt::ControlModifier);
   ASSERT_TRUE(mirvola::test_support::settle(window));
-  EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "HOLA");
   EXPECT_EQ(server.requests().size(), 1u);
-  EXPECT_EQ(window.trans_input->toPlainText(), "hello\n") << "the input is left as typed";
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_input")->toPlainText(), "hello\n")
+      << "the input is left as typed";
 
-  window.trans_output->clear();
-  QTest::keyClick(window.trans_input, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  named<QPlainTextEdit>(window, "trans_output")->clear();
+  QTest::keyClick(named<QPlainTextEdit>(window, "trans_input"), Qt::Key_Enter,
+                  Qt::ControlModifier | Qt::KeypadModifier);
   ASSERT_TRUE(mirvola::test_support::settle(window));
-  EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "HOLA");
 }
 
 TEST_F(TranslatorKeys, EnterOnTheFocusedTranslateButtonTranslates) {
-  QTest::keyClicks(window.trans_input, QStringLiteral("hello"));
+  QTest::keyClicks(named<QPlainTextEdit>(window, "trans_input"), QStringLiteral("hello"));
   auto *translate = window.findChild<QPushButton *>(QStringLiteral("translate_button"));
   ASSERT_TRUE(translate);
   translate->setFocus();
   QTest::keyClick(translate, Qt::Key_Return);
   ASSERT_TRUE(mirvola::test_support::settle(window));
-  EXPECT_EQ(window.trans_output->toPlainText(), "HOLA");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "HOLA");
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(TranslatorKeys, TabAndShiftTabMoveOutOfTheTextBoxes) {
-  QTest::keyClicks(window.trans_input, QStringLiteral("hi"));
-  QTest::keyClick(window.trans_input, Qt::Key_Tab);
-  EXPECT_EQ(window.trans_input->toPlainText(), "hi") << "no tab character typed";
-  EXPECT_FALSE(window.trans_input->hasFocus());
-  EXPECT_TRUE(window.from_lang->hasFocus() || window.from_lang->lineEdit()->hasFocus())
+  QTest::keyClicks(named<QPlainTextEdit>(window, "trans_input"), QStringLiteral("hi"));
+  QTest::keyClick(named<QPlainTextEdit>(window, "trans_input"), Qt::Key_Tab);
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_input")->toPlainText(), "hi")
+      << "no tab character typed";
+  EXPECT_FALSE(named<QPlainTextEdit>(window, "trans_input")->hasFocus());
+  EXPECT_TRUE(named<QComboBox>(window, "from_lang")->hasFocus() ||
+              named<QComboBox>(window, "from_lang")->lineEdit()->hasFocus())
       << "the next control is the source language box";
 
-  window.trans_input->setFocus();
-  QTest::keyClick(window.trans_input, Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_FALSE(window.trans_input->hasFocus());
+  named<QPlainTextEdit>(window, "trans_input")->setFocus();
+  QTest::keyClick(named<QPlainTextEdit>(window, "trans_input"), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_FALSE(named<QPlainTextEdit>(window, "trans_input")->hasFocus());
 
-  window.trans_output->setFocus();
-  QTest::keyClick(window.trans_output, Qt::Key_Tab);
-  EXPECT_FALSE(window.trans_output->hasFocus());
-  EXPECT_EQ(window.trans_output->toPlainText(), "");
+  named<QPlainTextEdit>(window, "trans_output")->setFocus();
+  QTest::keyClick(named<QPlainTextEdit>(window, "trans_output"), Qt::Key_Tab);
+  EXPECT_FALSE(named<QPlainTextEdit>(window, "trans_output")->hasFocus());
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "");
 }
 
 // The language box: nothing but a choice from its open list switches.
@@ -173,8 +177,8 @@ class LanguageBox : public ::testing::Test {
  protected:
   LanguageBox() : window(offline()) {
     show_active(window);
-    window.lang_switcher->setFocus();
-    screen = window.header;
+    named<QComboBox>(window, "lang_switcher")->setFocus();
+    screen = named<QLabel>(window, "header");
   }
   bool rebuilt() {
     settle();
@@ -185,7 +189,7 @@ class LanguageBox : public ::testing::Test {
 };
 
 TEST_F(LanguageBox, WheelOnTheClosedBoxDoesNotSwitch) {
-  QComboBox *box = window.lang_switcher;
+  QComboBox *box = named<QComboBox>(window, "lang_switcher");
   const QPointF at = QRectF(box->rect()).center();
   for (const int delta : {-120, -120, 120, -360}) {
     QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -198,7 +202,7 @@ TEST_F(LanguageBox, WheelOnTheClosedBoxDoesNotSwitch) {
 }
 
 TEST_F(LanguageBox, KeysOnTheClosedBoxDoNotSwitch) {
-  QComboBox *box = window.lang_switcher;
+  QComboBox *box = named<QComboBox>(window, "lang_switcher");
   const Qt::Key keys[] = {Qt::Key_Down,     Qt::Key_Down,  Qt::Key_Up,  Qt::Key_End,
                           Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_D,   Qt::Key_F,
                           Qt::Key_Return,   Qt::Key_Right, Qt::Key_Left};
@@ -222,8 +226,8 @@ TEST_F(LanguageBox, OpeningKeysThenArrowsAndEnterInTheListSwitch) {
   const char *const codes[] = {"ru", "zh", "de"};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(codes[i]);
-    screen = window.header;
-    QComboBox *box = window.lang_switcher;
+    screen = named<QLabel>(window, "header");
+    QComboBox *box = named<QComboBox>(window, "lang_switcher");
     box->setFocus();
     QTest::keyClick(box, openings[i].key, openings[i].modifiers);
     QAbstractItemView *list = box->view();
@@ -239,7 +243,7 @@ TEST_F(LanguageBox, OpeningKeysThenArrowsAndEnterInTheListSwitch) {
 }
 
 TEST_F(LanguageBox, ChoosingTheShownLanguageStillRebuilds) {
-  QComboBox *box = window.lang_switcher;
+  QComboBox *box = named<QComboBox>(window, "lang_switcher");
   QTest::keyClick(box, Qt::Key_Space);
   QAbstractItemView *list = box->view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
@@ -250,8 +254,8 @@ TEST_F(LanguageBox, ChoosingTheShownLanguageStillRebuilds) {
 
 // The page of the open tab, inside its scroll area.
 QWidget *open_page(const Mirvola &window) {
-  auto *scroll = qobject_cast<QScrollArea *>(window.tabview->currentWidget());
-  return scroll ? scroll->widget() : window.tabview->currentWidget();
+  auto *scroll = qobject_cast<QScrollArea *>(named<QTabWidget>(window, "tabview")->currentWidget());
+  return scroll ? scroll->widget() : named<QTabWidget>(window, "tabview")->currentWidget();
 }
 
 // The control that has focus, named for a failing check.
@@ -265,7 +269,7 @@ std::string focused() {
 TEST(Keyboard, CtrlTabSwitchesToolsFromAnywhereAndFocusesTheFirstControl) {
   Mirvola window(offline());
   show_active(window);
-  window.lang_switcher->setFocus();
+  named<QComboBox>(window, "lang_switcher")->setFocus();
   struct Step {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -284,20 +288,21 @@ TEST(Keyboard, CtrlTabSwitchesToolsFromAnywhereAndFocusesTheFirstControl) {
   for (const Step &step : steps) {
     SCOPED_TRACE(step.tab);
     QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
-    EXPECT_EQ(window.tab_keys.value(window.tabview->currentIndex()), step.tab);
+    EXPECT_EQ(window.tab_keys.value(named<QTabWidget>(window, "tabview")->currentIndex()),
+              step.tab);
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), step.first) << focused();
   }
   // Typing then goes into the control that has focus.
-  QTest::keyClick(window.lang_switcher, Qt::Key_Tab, Qt::ControlModifier);
+  QTest::keyClick(named<QComboBox>(window, "lang_switcher"), Qt::Key_Tab, Qt::ControlModifier);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
-  EXPECT_EQ(window.amount_entry->text(), "42");
+  EXPECT_EQ(named<QLineEdit>(window, "amount_entry")->text(), "42");
 }
 
 TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
   Mirvola window(offline());
   show_active(window);
-  QTabBar *list = window.tabview->tabBar();
+  QTabBar *list = named<QTabWidget>(window, "tabview")->tabBar();
   list->setFocus();
   struct Step {
     Qt::Key key;
@@ -307,7 +312,8 @@ TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
                            Step{Qt::Key_End, 9}, Step{Qt::Key_Down, 9}, Step{Qt::Key_Left, 8},
                            Step{Qt::Key_Home, 0}, Step{Qt::Key_Up, 0}, Step{Qt::Key_Right, 1}}) {
     QTest::keyClick(list, step.key);
-    EXPECT_EQ(window.tabview->currentIndex(), step.index) << "key " << std::hex << step.key;
+    EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), step.index)
+        << "key " << std::hex << step.key;
   }
   EXPECT_TRUE(list->hasFocus());
 
@@ -319,7 +325,7 @@ TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
     QAccessibleInterface *tab = tabs->child(i);
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->role(), QAccessible::PageTab);
-    EXPECT_EQ(tab->text(QAccessible::Name), window.tabview->tabText(i));
+    EXPECT_EQ(tab->text(QAccessible::Name), named<QTabWidget>(window, "tabview")->tabText(i));
     EXPECT_EQ(tabs->indexOfChild(tab), i);
     EXPECT_EQ(tab->parent(), tabs);
     EXPECT_TRUE(tab->state().selectable);
@@ -329,7 +335,7 @@ TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
   EXPECT_EQ(tabs->focusChild(), tabs->child(1));
   // A screen reader's press selects the tab.
   tabs->child(4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(window.tabview->currentIndex(), 4);
+  EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), 4);
   EXPECT_TRUE(tabs->child(4)->state().selected);
   EXPECT_FALSE(tabs->child(1)->state().selected);
 }
@@ -339,7 +345,7 @@ TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
 TEST(Keyboard, TheTabListCountsItsScrollButtonsOnlyWhileTheyShow) {
   Mirvola window(offline());
   show_active(window);
-  QTabBar *list = window.tabview->tabBar();
+  QTabBar *list = named<QTabWidget>(window, "tabview")->tabBar();
   QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(list);
   ASSERT_EQ(tabs->childCount(), 10);
   window.resize(1000, 200);
@@ -362,10 +368,10 @@ TEST(Keyboard, TheTabListCountsItsScrollButtonsOnlyWhileTheyShow) {
 TEST(Keyboard, TabFromTheListEntersEachToolAtAControl) {
   Mirvola window(offline());
   show_active(window);
-  for (int tab = 0; tab < window.tabview->count(); ++tab) {
-    window.tabview->setCurrentIndex(tab);
-    window.tabview->tabBar()->setFocus();
-    QTest::keyClick(window.tabview->tabBar(), Qt::Key_Tab);
+  for (int tab = 0; tab < named<QTabWidget>(window, "tabview")->count(); ++tab) {
+    named<QTabWidget>(window, "tabview")->setCurrentIndex(tab);
+    named<QTabWidget>(window, "tabview")->tabBar()->setFocus();
+    QTest::keyClick(named<QTabWidget>(window, "tabview")->tabBar(), Qt::Key_Tab);
     QWidget *now = QApplication::focusWidget();
     ASSERT_TRUE(now) << "tab " << tab;
     EXPECT_TRUE(open_page(window)->isAncestorOf(now)) << "tab " << tab << ": " << focused();
@@ -378,16 +384,16 @@ TEST(Keyboard, EnterOnAFocusedConvertButtonConverts) {
   Mirvola window(offline());
   show_active(window);
   open_tab(window, QStringLiteral("weight"));
-  window.weight_amount->setText(QStringLiteral("2500"));
-  auto *convert =
-      qobject_cast<QPushButton *>(window.weight_amount->parentWidget()->findChild<QPushButton *>());
+  named<QLineEdit>(window, "weight_amount")->setText(QStringLiteral("2500"));
+  auto *convert = qobject_cast<QPushButton *>(
+      named<QLineEdit>(window, "weight_amount")->parentWidget()->findChild<QPushButton *>());
   ASSERT_TRUE(convert);
   convert->setFocus();
   QTest::keyClick(convert, Qt::Key_Return);
-  EXPECT_EQ(window.weight_result->text(), "Result: 2.5 t");
-  window.weight_amount->setText(QStringLiteral("1000"));
+  EXPECT_EQ(named<QLabel>(window, "weight_result")->text(), "Result: 2.5 t");
+  named<QLineEdit>(window, "weight_amount")->setText(QStringLiteral("1000"));
   QTest::keyClick(convert, Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(window.weight_result->text(), "Result: 1.0 t");
+  EXPECT_EQ(named<QLabel>(window, "weight_result")->text(), "Result: 1.0 t");
 }
 
 }  // namespace

@@ -27,6 +27,9 @@
 #include "support/offline.h"
 #include "support/qt_printing.h"
 #include "support/wait_support.h"
+#include "support/window_support.h"
+
+using mirvola::test_support::named;
 
 namespace {
 
@@ -78,8 +81,8 @@ std::vector<Placed> controls_of(QWidget *page) {
 }
 
 QWidget *page_of(const Mirvola &window, int index) {
-  auto *scroll = qobject_cast<QScrollArea *>(window.tabview->widget(index));
-  return scroll ? scroll->widget() : window.tabview->widget(index);
+  auto *scroll = qobject_cast<QScrollArea *>(named<QTabWidget>(window, "tabview")->widget(index));
+  return scroll ? scroll->widget() : named<QTabWidget>(window, "tabview")->widget(index);
 }
 
 const QSize kStartSize(1000, 750);
@@ -92,7 +95,8 @@ QString size_text(QSize size) {
 }
 
 QScrollArea *scroll_area_of(const Mirvola &window, const QString &tab_key) {
-  return qobject_cast<QScrollArea *>(window.tabview->widget(window.tab_keys.indexOf(tab_key)));
+  return qobject_cast<QScrollArea *>(
+      named<QTabWidget>(window, "tabview")->widget(window.tab_keys.indexOf(tab_key)));
 }
 
 // The part of `widget` that shows in its tab's scroll area, in the widget's coordinates.
@@ -127,8 +131,10 @@ struct Form {
 
 Form form_of(const Mirvola &window, const FormNames &names) {
   if (names.prefix[0] == '\0') {
-    return {window.amount_entry, window.from_combo, window.to_combo,
-            window.amount_entry->parentWidget()->findChild<QPushButton *>(), window.result_label};
+    return {named<QLineEdit>(window, "amount_entry"), named<QComboBox>(window, "from_combo"),
+            named<QComboBox>(window, "to_combo"),
+            named<QLineEdit>(window, "amount_entry")->parentWidget()->findChild<QPushButton *>(),
+            named<QLabel>(window, "result_label")};
   }
   QWidget *screen = window.centralWidget();
   const QString prefix = QString::fromLatin1(names.prefix);
@@ -155,8 +161,8 @@ class EveryLanguage : public ::testing::TestWithParam<mirvola::InterfaceLanguage
 TEST_P(EveryLanguage, NoTwoWidgetsOfATabOverlap) {
   for (const QSize size : {kStartSize, kSmallSize}) {
     resize_and_settle(window, size);
-    for (int tab = 0; tab < window.tabview->count(); ++tab) {
-      window.tabview->setCurrentIndex(tab);
+    for (int tab = 0; tab < named<QTabWidget>(window, "tabview")->count(); ++tab) {
+      named<QTabWidget>(window, "tabview")->setCurrentIndex(tab);
       settle_layout();
       QWidget *page = page_of(window, tab);
       const std::vector<Placed> controls = controls_of(page);
@@ -189,10 +195,11 @@ TEST_P(EveryLanguage, NoTwoWidgetsOfATabOverlap) {
 
 TEST_P(EveryLanguage, AllTenTabsStandInFullViewAtTheStartSize) {
   resize_and_settle(window, kStartSize);
-  QTabBar *bar = window.tabview->tabBar();
+  QTabBar *bar = named<QTabWidget>(window, "tabview")->tabBar();
   ASSERT_EQ(bar->count(), 10);
   const QRect shown = bar->rect().intersected(
-      QRect(bar->mapFrom(window.tabview, QPoint(0, 0)), window.tabview->size()));
+      QRect(bar->mapFrom(named<QTabWidget>(window, "tabview"), QPoint(0, 0)),
+            named<QTabWidget>(window, "tabview")->size()));
   for (int i = 0; i < bar->count(); ++i) {
     EXPECT_TRUE(shown.contains(bar->tabRect(i)))
         << bar->tabText(i).toStdString() << " lies outside the bar's visible area";
@@ -205,7 +212,8 @@ TEST_P(EveryLanguage, AllTenTabsStandInFullViewAtTheStartSize) {
   // One click opens each tab.
   for (int i = bar->count() - 1; i >= 0; --i) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    EXPECT_EQ(window.tabview->currentIndex(), i) << bar->tabText(i).toStdString();
+    EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), i)
+        << bar->tabText(i).toStdString();
   }
 }
 
@@ -218,7 +226,8 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
     ++value;
     for (const FormNames &names : kForms) {
       SCOPED_TRACE(std::string(names.tab_key) + " at " + size_text(size).toStdString());
-      window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+      named<QTabWidget>(window, "tabview")
+          ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
       settle_layout();
       const Form form = form_of(window, names);
       ASSERT_TRUE(form.value && form.button && form.result);
@@ -241,18 +250,21 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
     }
 
     SCOPED_TRACE("translator at " + size_text(size).toStdString());
-    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
+    named<QTabWidget>(window, "tabview")
+        ->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
     settle_layout();
     QScrollArea *scroll = scroll_area_of(window, QStringLiteral("translator"));
     scroll_to_top(scroll);
-    window.trans_input->setPlainText(QStringLiteral("hello"));
-    QTest::keyClick(window.trans_input, Qt::Key_Return, Qt::ControlModifier);
+    named<QPlainTextEdit>(window, "trans_input")->setPlainText(QStringLiteral("hello"));
+    QTest::keyClick(named<QPlainTextEdit>(window, "trans_input"), Qt::Key_Return,
+                    Qt::ControlModifier);
     ASSERT_TRUE(mirvola::test_support::settle(window));
-    EXPECT_FALSE(window.trans_output->toPlainText().isEmpty());
+    EXPECT_FALSE(named<QPlainTextEdit>(window, "trans_output")->toPlainText().isEmpty());
     // The box is taller than a tiny window's view; its first lines show.
-    const QRect output = shown_part(scroll, window.trans_output);
+    const QRect output = shown_part(scroll, named<QPlainTextEdit>(window, "trans_output"));
     EXPECT_EQ(output.topLeft(), QPoint(0, 0));
-    EXPECT_GE(output.height(), std::min(window.trans_output->height(), 90));
+    EXPECT_GE(output.height(),
+              std::min(named<QPlainTextEdit>(window, "trans_output")->height(), 90));
   }
 }
 
@@ -261,29 +273,32 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
 TEST_P(EveryLanguage, TheCalculatorShowsItsDisplayAndEqualsKeyTogether) {
   for (const QSize size : {kStartSize, kSmallSize}) {
     resize_and_settle(window, size);
-    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("calculator")));
+    named<QTabWidget>(window, "tabview")
+        ->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("calculator")));
     settle_layout();
     QScrollArea *scroll = scroll_area_of(window, QStringLiteral("calculator"));
     auto *equals = window.centralWidget()->findChild<QWidget *>(QStringLiteral("calc_key_equals"));
     ASSERT_NE(equals, nullptr);
-    EXPECT_EQ(shown_part(scroll, window.calc_display), window.calc_display->rect())
+    EXPECT_EQ(shown_part(scroll, named<QLineEdit>(window, "calc_display")),
+              named<QLineEdit>(window, "calc_display")->rect())
         << size_text(size).toStdString();
     EXPECT_EQ(shown_part(scroll, equals), equals->rect()) << size_text(size).toStdString();
-    EXPECT_GE(window.history_text->height(), 60) << size_text(size).toStdString();
+    EXPECT_GE(named<QPlainTextEdit>(window, "history_text")->height(), 60)
+        << size_text(size).toStdString();
   }
 }
 
 // In a short window the title gives its height to the tools; the list of
 // tabs keeps a readable name for every tab and at most a third of the width.
 TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
-  QTabBar *bar = window.tabview->tabBar();
+  QTabBar *bar = named<QTabWidget>(window, "tabview")->tabBar();
   EXPECT_EQ(bar->font().pixelSize(), window.font_label.pixelSize());
   for (const QSize size : {kStartSize, kSmallSize, kTinySize}) {
     SCOPED_TRACE(size_text(size).toStdString());
     resize_and_settle(window, size);
-    EXPECT_EQ(window.header->isVisible(), size.height() >= 600);
+    EXPECT_EQ(named<QLabel>(window, "header")->isVisible(), size.height() >= 600);
     if (size.height() < 600) {
-      EXPECT_GE(window.tabview->height(), size.height() - 75);
+      EXPECT_GE(named<QTabWidget>(window, "tabview")->height(), size.height() - 75);
     }
 
     const QStringList shown = bar->property("shown_names").toStringList();
@@ -304,7 +319,7 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
         return whole;
       }()) << "names shortened at the start size";
     }
-    EXPECT_LE(bar->width(), window.tabview->width() / 3 + 1);
+    EXPECT_LE(bar->width(), named<QTabWidget>(window, "tabview")->width() / 3 + 1);
     for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
       EXPECT_FALSE(arrow->isVisible()) << "scroll arrows shown";
     }
@@ -316,7 +331,8 @@ TEST_P(EveryLanguage, FromAndToBoxesLineUp) {
   for (const QSize size : {kLargeSize, kStartSize, kSmallSize, kTinySize}) {
     resize_and_settle(window, size);
     for (const FormNames &names : kForms) {
-      window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+      named<QTabWidget>(window, "tabview")
+          ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
       settle_layout();
       const Form form = form_of(window, names);
       QWidget *page = form.value->window();
@@ -348,8 +364,8 @@ TEST(Layout, SmallWindowsScrollInsteadOfOverlapping) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   resize_and_settle(window, QSize(400, 300));
   EXPECT_EQ(window.size(), QSize(400, 300));
-  for (int tab = 0; tab < window.tabview->count(); ++tab) {
-    window.tabview->setCurrentIndex(tab);
+  for (int tab = 0; tab < named<QTabWidget>(window, "tabview")->count(); ++tab) {
+    named<QTabWidget>(window, "tabview")->setCurrentIndex(tab);
     settle_layout();
     const std::vector<Placed> controls = controls_of(page_of(window, tab));
     for (std::size_t a = 0; a < controls.size(); ++a) {
@@ -358,7 +374,7 @@ TEST(Layout, SmallWindowsScrollInsteadOfOverlapping) {
             << controls[a].name.toStdString() << " and " << controls[b].name.toStdString();
       }
     }
-    auto *scroll = qobject_cast<QScrollArea *>(window.tabview->widget(tab));
+    auto *scroll = qobject_cast<QScrollArea *>(named<QTabWidget>(window, "tabview")->widget(tab));
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() ||
                 scroll->horizontalScrollBar()->isVisible())
@@ -397,7 +413,8 @@ TEST(Layout, AWheelTurnOverABoxWithoutFocusScrollsThePage) {
   resize_and_settle(window, kTinySize);
   for (const FormNames &names : kForms) {
     SCOPED_TRACE(names.tab_key);
-    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    named<QTabWidget>(window, "tabview")
+        ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
     settle_layout();
     const Form form = form_of(window, names);
     QScrollBar *page_bar =
@@ -418,11 +435,13 @@ TEST(Layout, AWheelTurnOverABoxWithoutFocusScrollsThePage) {
     EXPECT_EQ(page_bar->value(), 0);
   }
 
-  window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
+  named<QTabWidget>(window, "tabview")
+      ->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
   settle_layout();
   QScrollBar *page_bar = scroll_area_of(window, QStringLiteral("translator"))->verticalScrollBar();
-  for (QComboBox *box : {window.from_lang, window.to_lang}) {
-    window.trans_input->setFocus(Qt::TabFocusReason);
+  for (QComboBox *box :
+       {named<QComboBox>(window, "from_lang"), named<QComboBox>(window, "to_lang")}) {
+    named<QPlainTextEdit>(window, "trans_input")->setFocus(Qt::TabFocusReason);
     page_bar->setValue(0);
     const QString shown = box->currentText();
     turn_wheel_down(box->lineEdit());
@@ -441,7 +460,8 @@ TEST(Layout, ABoxEnteredWithTabShowsItsLabelFromTheStart) {
   resize_and_settle(window, kTinySize);
   for (const FormNames &names : kForms) {
     SCOPED_TRACE(names.tab_key);
-    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    named<QTabWidget>(window, "tabview")
+        ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
     settle_layout();
     const Form form = form_of(window, names);
     form.value->setFocus(Qt::MouseFocusReason);
@@ -464,12 +484,12 @@ TEST(Layout, LargeWindowsKeepTheFormsInShape) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   resize_and_settle(window, kStartSize);
-  const int history_at_start = window.history_text->height();
+  const int history_at_start = named<QPlainTextEdit>(window, "history_text")->height();
   resize_and_settle(window, kLargeSize);
-  EXPECT_GT(window.history_text->height(), history_at_start + 150);
+  EXPECT_GT(named<QPlainTextEdit>(window, "history_text")->height(), history_at_start + 150);
   auto *equals = window.centralWidget()->findChild<QWidget *>(QStringLiteral("calc_key_equals"));
   EXPECT_LE(equals->height(), 90);
-  EXPECT_LE(window.calc_display->width(), 720);
+  EXPECT_LE(named<QLineEdit>(window, "calc_display")->width(), 720);
 
   auto expect_capped_and_centred = [&](QWidget *frame, int cap) {
     const QWidget *page = frame->parentWidget();
@@ -479,11 +499,13 @@ TEST(Layout, LargeWindowsKeepTheFormsInShape) {
   };
   for (const FormNames &names : kForms) {
     SCOPED_TRACE(names.tab_key);
-    window.tabview->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    named<QTabWidget>(window, "tabview")
+        ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
     settle_layout();
     expect_capped_and_centred(form_of(window, names).value->parentWidget(), 720);
   }
-  window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
+  named<QTabWidget>(window, "tabview")
+      ->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("translator")));
   settle_layout();
   expect_capped_and_centred(
       window.centralWidget()->findChild<QWidget *>(QStringLiteral("translator_frame")), 960);

@@ -21,6 +21,8 @@
 #include "support/offline.h"
 #include "support/window_support.h"
 
+using mirvola::test_support::named;
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,7 +51,8 @@ class Look : public ::testing::Test {
   }
 
   void open_tab(const QString &key) {
-    window_->tabview->setCurrentIndex(static_cast<int>(window_->tab_keys.indexOf(key)));
+    named<QTabWidget>(*window_, "tabview")
+        ->setCurrentIndex(static_cast<int>(window_->tab_keys.indexOf(key)));
   }
 
   std::unique_ptr<Mirvola> window_;
@@ -130,7 +133,7 @@ TEST_F(Look, ButtonsLightenUnderTheMouseDarkenWhenPressedAndRingWhenFocused) {
   button->setDown(true);
   EXPECT_LT(fill().lightness(), kAccent.lightness());
   button->setDown(false);
-  QTest::mouseMove(window_->tabview->tabBar());
+  QTest::mouseMove(named<QTabWidget>(*window_, "tabview")->tabBar());
 
   button->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
@@ -141,7 +144,7 @@ TEST_F(Look, ButtonsLightenUnderTheMouseDarkenWhenPressedAndRingWhenFocused) {
 
 // Every language fits the open list: every entry is whole and nothing scrolls.
 TEST_F(Look, TheOpenLanguageListShowsEveryLanguageWhole) {
-  QComboBox *box = window_->lang_switcher;
+  QComboBox *box = named<QComboBox>(*window_, "lang_switcher");
   box->showPopup();
   QAbstractItemView *list = box->view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));

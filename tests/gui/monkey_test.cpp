@@ -48,6 +48,9 @@
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/wait_support.h"
+#include "support/window_support.h"
+
+using mirvola::test_support::named;
 
 static std::string printable_text(const QString &text) {
   constexpr qsizetype kShown = 80;
@@ -426,58 +429,36 @@ void translation_service(MoodyService &service, const httplib::Request &request,
 
 struct ConverterTab {
   const char *tab_key;
-  QLineEdit *Mirvola::*amount;
-  QComboBox *Mirvola::*from;
-  QComboBox *Mirvola::*to;
-  QLabel *Mirvola::*result;
+  const char *amount;
+  const char *from;
+  const char *to;
+  const char *result;
   const char *error_key;
 };
 
 const ConverterTab kConverterTabs[] = {
-    {"currency", &Mirvola::amount_entry, &Mirvola::from_combo, &Mirvola::to_combo,
-     &Mirvola::result_label, "conversion_error"},
-    {"data_size", &Mirvola::size_amount, &Mirvola::size_from, &Mirvola::size_to,
-     &Mirvola::size_result, "error"},
-    {"weight", &Mirvola::weight_amount, &Mirvola::weight_from, &Mirvola::weight_to,
-     &Mirvola::weight_result, "error"},
-    {"length", &Mirvola::len_amount, &Mirvola::len_from, &Mirvola::len_to, &Mirvola::len_result,
-     "error"},
-    {"volume", &Mirvola::vol_amount, &Mirvola::vol_from, &Mirvola::vol_to, &Mirvola::vol_result,
-     "error"},
-    {"time", &Mirvola::time_amount, &Mirvola::time_from, &Mirvola::time_to, &Mirvola::time_result,
-     "error"},
-    {"temperature", &Mirvola::temp_amount, &Mirvola::temp_from, &Mirvola::temp_to,
-     &Mirvola::temp_result, "error"},
-    {"speed", &Mirvola::speed_amount, &Mirvola::speed_from, &Mirvola::speed_to,
-     &Mirvola::speed_result, "error"},
+    {"currency", "amount_entry", "from_combo", "to_combo", "result_label", "conversion_error"},
+    {"data_size", "size_amount", "size_from", "size_to", "size_result", "error"},
+    {"weight", "weight_amount", "weight_from", "weight_to", "weight_result", "error"},
+    {"length", "len_amount", "len_from", "len_to", "len_result", "error"},
+    {"volume", "vol_amount", "vol_from", "vol_to", "vol_result", "error"},
+    {"time", "time_amount", "time_from", "time_to", "time_result", "error"},
+    {"temperature", "temp_amount", "temp_from", "temp_to", "temp_result", "error"},
+    {"speed", "speed_amount", "speed_from", "speed_to", "speed_result", "error"},
 };
 
 // Every widget attribute that must exist once, under its own name, on every screen.
-struct NamedWidget {
-  const char *name;
-  QWidget *(*get)(const Mirvola &);
+const char *const kNamedWidgets[] = {
+    "header",       "lang_label",   "lang_switcher", "tabview",     "calc_display",
+    "history_text", "amount_entry", "from_combo",    "to_combo",    "result_label",
+    "size_amount",  "size_from",    "size_to",       "size_result", "weight_amount",
+    "weight_from",  "weight_to",    "weight_result", "len_amount",  "len_from",
+    "len_to",       "len_result",   "vol_amount",    "vol_from",    "vol_to",
+    "vol_result",   "time_amount",  "time_from",     "time_to",     "time_result",
+    "temp_amount",  "temp_from",    "temp_to",       "temp_result", "speed_amount",
+    "speed_from",   "speed_to",     "speed_result",  "trans_input", "from_lang",
+    "to_lang",      "trans_output",
 };
-
-// clang-format off
-#define MIRVOLA_NAMED(member) {#member, [](const Mirvola &w) -> QWidget * { return w.member; }}
-// clang-format on
-const NamedWidget kNamedWidgets[] = {
-    MIRVOLA_NAMED(header),       MIRVOLA_NAMED(lang_label),   MIRVOLA_NAMED(lang_switcher),
-    MIRVOLA_NAMED(tabview),      MIRVOLA_NAMED(calc_display), MIRVOLA_NAMED(history_text),
-    MIRVOLA_NAMED(amount_entry), MIRVOLA_NAMED(from_combo),   MIRVOLA_NAMED(to_combo),
-    MIRVOLA_NAMED(result_label), MIRVOLA_NAMED(size_amount),  MIRVOLA_NAMED(size_from),
-    MIRVOLA_NAMED(size_to),      MIRVOLA_NAMED(size_result),  MIRVOLA_NAMED(weight_amount),
-    MIRVOLA_NAMED(weight_from),  MIRVOLA_NAMED(weight_to),    MIRVOLA_NAMED(weight_result),
-    MIRVOLA_NAMED(len_amount),   MIRVOLA_NAMED(len_from),     MIRVOLA_NAMED(len_to),
-    MIRVOLA_NAMED(len_result),   MIRVOLA_NAMED(vol_amount),   MIRVOLA_NAMED(vol_from),
-    MIRVOLA_NAMED(vol_to),       MIRVOLA_NAMED(vol_result),   MIRVOLA_NAMED(time_amount),
-    MIRVOLA_NAMED(time_from),    MIRVOLA_NAMED(time_to),      MIRVOLA_NAMED(time_result),
-    MIRVOLA_NAMED(temp_amount),  MIRVOLA_NAMED(temp_from),    MIRVOLA_NAMED(temp_to),
-    MIRVOLA_NAMED(temp_result),  MIRVOLA_NAMED(speed_amount), MIRVOLA_NAMED(speed_from),
-    MIRVOLA_NAMED(speed_to),     MIRVOLA_NAMED(speed_result), MIRVOLA_NAMED(trans_input),
-    MIRVOLA_NAMED(from_lang),    MIRVOLA_NAMED(to_lang),      MIRVOLA_NAMED(trans_output),
-};
-#undef MIRVOLA_NAMED
 
 QString shown_buffer(QString buffer) {
   return buffer.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
@@ -643,15 +624,15 @@ class Monkey {
   }
 
   Snapshot snapshot() const {
-    Snapshot state{window_.header,
+    Snapshot state{named<QLabel>(window_, "header"),
                    window_.current_lang,
                    window_.current,
                    window_.history_lines,
-                   window_.calc_display->text(),
-                   window_.trans_output->toPlainText(),
+                   named<QLineEdit>(window_, "calc_display")->text(),
+                   named<QPlainTextEdit>(window_, "trans_output")->toPlainText(),
                    {}};
     for (const ConverterTab &tab : kConverterTabs) {
-      state.results[QString::fromLatin1(tab.tab_key)] = (window_.*tab.result)->text();
+      state.results[QString::fromLatin1(tab.tab_key)] = named<QLabel>(window_, tab.result)->text();
     }
     return state;
   }
@@ -662,11 +643,12 @@ class Monkey {
     // Tabs stand in the order of their keys.
     const int index = static_cast<int>(window_.tab_keys.indexOf(tab_key));
     ASSERT_GE(index, 0) << tab_key.toStdString();
-    ASSERT_EQ(window_.tabview->tabText(index), window_.tab_names.value(tab_key));
-    QTabBar *bar = window_.tabview->tabBar();
+    ASSERT_EQ(named<QTabWidget>(window_, "tabview")->tabText(index),
+              window_.tab_names.value(tab_key));
+    QTabBar *bar = named<QTabWidget>(window_, "tabview")->tabBar();
     as_user_event(
         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center()); });
-    EXPECT_EQ(window_.tabview->currentIndex(), index)
+    EXPECT_EQ(named<QTabWidget>(window_, "tabview")->currentIndex(), index)
         << "tab click missed " << tab_key.toStdString();
   }
 
@@ -714,15 +696,17 @@ class Monkey {
   void press_calculator_key() {
     touched_ = QStringLiteral("calculator");
     open_tab(touched_);
-    const auto keys = window_.tabview->findChildren<QPushButton *>(
-        QRegularExpression(QStringLiteral("^calc_key_")));
+    const auto keys =
+        named<QTabWidget>(window_, "tabview")
+            ->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^calc_key_")));
     ASSERT_EQ(keys.size(), 19);
     // "=" and "C" less often, so that expressions grow.
     QPushButton *key = keys[pick(random_, keys.size())];
     if (key->text() == u"C" && chance(random_, 0.7)) key = keys[pick(random_, keys.size())];
     // After an error a user mostly starts again.
     if (window_.current.startsWith(text("error")) && chance(random_, 0.6)) {
-      key = window_.tabview->findChild<QPushButton *>(QStringLiteral("calc_key_clear"));
+      key = named<QTabWidget>(window_, "tabview")
+                ->findChild<QPushButton *>(QStringLiteral("calc_key_clear"));
     }
     const QString caption = key->text();
     log("calculator key " + printable_text(caption) + " on buffer " +
@@ -763,7 +747,7 @@ class Monkey {
     if (caption != u"=") {
       EXPECT_EQ(history, before_.history) << "only = adds history";
     }
-    EXPECT_EQ(window_.calc_display->text(), shown_buffer(after));
+    EXPECT_EQ(named<QLineEdit>(window_, "calc_display")->text(), shown_buffer(after));
   }
 
   // Mostly what fits the field, often anything at all.
@@ -786,18 +770,20 @@ class Monkey {
     std::vector<std::pair<QString, QWidget *>> fields;  // tab key, field
     for (const ConverterTab &tab : kConverterTabs) {
       const QString key = QString::fromLatin1(tab.tab_key);
-      fields.emplace_back(key, window_.*tab.amount);
-      fields.emplace_back(key, window_.*tab.from);
-      fields.emplace_back(key, window_.*tab.to);
+      fields.emplace_back(key, named<QLineEdit>(window_, tab.amount));
+      fields.emplace_back(key, named<QComboBox>(window_, tab.from));
+      fields.emplace_back(key, named<QComboBox>(window_, tab.to));
     }
     const QString translator = QStringLiteral("translator");
     for (QWidget *field : std::initializer_list<QWidget *>{
-             window_.trans_input, window_.trans_output, window_.from_lang, window_.to_lang}) {
+             named<QPlainTextEdit>(window_, "trans_input"),
+             named<QPlainTextEdit>(window_, "trans_output"), named<QComboBox>(window_, "from_lang"),
+             named<QComboBox>(window_, "to_lang")}) {
       fields.emplace_back(translator, field);
     }
     // The display is read-only: a paste changes nothing, typed keys press the
     // calculator's keys.
-    fields.emplace_back(QStringLiteral("calculator"), window_.calc_display);
+    fields.emplace_back(QStringLiteral("calculator"), named<QLineEdit>(window_, "calc_display"));
 
     const auto &[tab_key, field] = fields[pick(random_, fields.size())];
     const QString text = text_for(field);
@@ -815,7 +801,7 @@ class Monkey {
                           text.size() > mirvola::kAmountMaxLength;
     if (converts || overlong) touched_ = tab_key;
     // A read-only field takes typed keys only (enter_text).
-    const bool calculates = field == window_.calc_display;
+    const bool calculates = field == named<QLineEdit>(window_, "calc_display");
     if (auto *box = qobject_cast<QPlainTextEdit *>(field)) {
       enter_text(box, text, keyed);
     } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
@@ -824,7 +810,8 @@ class Monkey {
       auto *edit = qobject_cast<QLineEdit *>(field);
       enter_text(edit, text, keyed || edit->isReadOnly());
     }
-    if (field == window_.trans_output) before_.output = window_.trans_output->toPlainText();
+    if (field == named<QPlainTextEdit>(window_, "trans_output"))
+      before_.output = named<QPlainTextEdit>(window_, "trans_output")->toPlainText();
     if (calculates) check_typed_calculation(text);
   }
 
@@ -853,17 +840,17 @@ class Monkey {
     EXPECT_EQ(window_.current, buffer) << "typed " << printable_text(text);
     EXPECT_EQ(window_.calc_left_out, gap);
     EXPECT_EQ(window_.history_lines, history);
-    EXPECT_EQ(window_.calc_display->text(), shown_buffer(buffer));
+    EXPECT_EQ(named<QLineEdit>(window_, "calc_display")->text(), shown_buffer(buffer));
   }
 
   void choose_from_a_box() {
     std::vector<std::pair<QString, QComboBox *>> boxes;
     for (const ConverterTab &tab : kConverterTabs) {
-      boxes.emplace_back(QString::fromLatin1(tab.tab_key), window_.*tab.from);
-      boxes.emplace_back(QString::fromLatin1(tab.tab_key), window_.*tab.to);
+      boxes.emplace_back(QString::fromLatin1(tab.tab_key), named<QComboBox>(window_, tab.from));
+      boxes.emplace_back(QString::fromLatin1(tab.tab_key), named<QComboBox>(window_, tab.to));
     }
-    boxes.emplace_back(QStringLiteral("translator"), window_.from_lang);
-    boxes.emplace_back(QStringLiteral("translator"), window_.to_lang);
+    boxes.emplace_back(QStringLiteral("translator"), named<QComboBox>(window_, "from_lang"));
+    boxes.emplace_back(QStringLiteral("translator"), named<QComboBox>(window_, "to_lang"));
     const auto &[tab_key, box] = boxes[pick(random_, boxes.size())];
     ASSERT_GT(box->count(), 0) << box->objectName().toStdString();
     const int index = static_cast<int>(pick(random_, box->count()));
@@ -878,20 +865,20 @@ class Monkey {
     if (!chance(random_, 0.5)) return;
     const QString amount = plain_number(random_);
     log("type " + printable_text(amount) + " into " +
-        (window_.*tab.amount)->objectName().toStdString());
+        named<QLineEdit>(window_, tab.amount)->objectName().toStdString());
     open_tab(QString::fromLatin1(tab.tab_key));
-    enter_text(window_.*tab.amount, amount, chance(random_, 0.5));
+    enter_text(named<QLineEdit>(window_, tab.amount), amount, chance(random_, 0.5));
   }
 
   void convert_units() {
     const ConverterTab &tab = kConverterTabs[1 + pick(random_, std::size(kConverterTabs) - 1)];
     maybe_type_amount(tab);
     log(std::string("convert ") + tab.tab_key + " " +
-        printable_text((window_.*tab.amount)->text()) + " from " +
-        printable_text((window_.*tab.from)->currentText()) + " to " +
-        printable_text((window_.*tab.to)->currentText()));
+        printable_text(named<QLineEdit>(window_, tab.amount)->text()) + " from " +
+        printable_text(named<QComboBox>(window_, tab.from)->currentText()) + " to " +
+        printable_text(named<QComboBox>(window_, tab.to)->currentText()));
     press_convert(tab);
-    const QString shown = (window_.*tab.result)->text();
+    const QString shown = named<QLabel>(window_, tab.result)->text();
     EXPECT_TRUE(shown == text("error") || shown.startsWith(text("result") + u' '))
         << tab.tab_key << " shows " << printable_text(shown);
     EXPECT_NE(shown, text("result") + u' ') << "a press leaves the label as built";
@@ -901,11 +888,11 @@ class Monkey {
   void convert_currency() {
     const ConverterTab &tab = kConverterTabs[0];
     maybe_type_amount(tab);
-    log("convert currency " + printable_text(window_.amount_entry->text()) + " from " +
-        printable_text(window_.from_combo->currentText()) + " to " +
-        printable_text(window_.to_combo->currentText()));
+    log("convert currency " + printable_text(named<QLineEdit>(window_, "amount_entry")->text()) +
+        " from " + printable_text(named<QComboBox>(window_, "from_combo")->currentText()) + " to " +
+        printable_text(named<QComboBox>(window_, "to_combo")->currentText()));
     press_convert(tab);
-    const QString shown = window_.result_label->text();
+    const QString shown = named<QLabel>(window_, "result_label")->text();
     const std::vector<Answer> answers = rates_.take_answers();
     EXPECT_LE(answers.size(), 1u) << "one press, one rates request";
     const bool refused = !answers.empty() && !answers.back().usable;
@@ -922,7 +909,8 @@ class Monkey {
   void press_convert(const ConverterTab &tab) {
     touched_ = QString::fromLatin1(tab.tab_key);
     open_tab(touched_);
-    auto *button = (window_.*tab.amount)->parentWidget()->findChild<QPushButton *>();
+    auto *button =
+        named<QLineEdit>(window_, tab.amount)->parentWidget()->findChild<QPushButton *>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), text("convert"));
     click(button, std::string("convert on ") + tab.tab_key);
@@ -931,22 +919,24 @@ class Monkey {
 
   void translate() {
     if (chance(random_, 0.4)) {
-      const QString typed = text_for(window_.trans_input);
+      const QString typed = text_for(named<QPlainTextEdit>(window_, "trans_input"));
       log("type " + printable_text(typed) + " into trans_input");
       open_tab(QStringLiteral("translator"));
-      enter_text(window_.trans_input, typed, typed.size() <= 64 && chance(random_, 0.5));
+      enter_text(named<QPlainTextEdit>(window_, "trans_input"), typed,
+                 typed.size() <= 64 && chance(random_, 0.5));
     }
-    const QString source = window_.trans_input->toPlainText();
+    const QString source = named<QPlainTextEdit>(window_, "trans_input")->toPlainText();
     log("translate " + printable_text(source) + " from " +
-        printable_text(window_.from_lang->currentText()) + " to " +
-        printable_text(window_.to_lang->currentText()));
+        printable_text(named<QComboBox>(window_, "from_lang")->currentText()) + " to " +
+        printable_text(named<QComboBox>(window_, "to_lang")->currentText()));
     touched_ = QStringLiteral("translator");
     open_tab(touched_);
-    auto *button = window_.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
+    auto *button = named<QTabWidget>(window_, "tabview")
+                       ->findChild<QPushButton *>(QStringLiteral("translate_button"));
     click(button, "translate");
     EXPECT_TRUE(mirvola::test_support::settle(window_));
 
-    const QString output = window_.trans_output->toPlainText();
+    const QString output = named<QPlainTextEdit>(window_, "trans_output")->toPlainText();
     const std::vector<Answer> answers = translations_.take_answers();
     if (source.trimmed().isEmpty()) {
       EXPECT_EQ(output, before_.output) << "nothing to translate";
@@ -962,7 +952,7 @@ class Monkey {
       EXPECT_EQ(output, text("translation_error"))
           << answers.size() << " requests, all usable: " << all_usable;
       if (limiting) {
-        EXPECT_EQ(window_.trans_reason->text(),
+        EXPECT_EQ(named<QLabel>(window_, "trans_reason")->text(),
                   mirvola::failure_line(window_.current_lang, mirvola::FetchFailure::RateLimited));
       }
       return;
@@ -983,7 +973,7 @@ class Monkey {
   }
 
   void switch_through_list() {
-    QComboBox *switcher = window_.lang_switcher;
+    QComboBox *switcher = named<QComboBox>(window_, "lang_switcher");
     const int index = static_cast<int>(pick(random_, switcher->count()));
     const bool by_mouse = chance(random_, 0.5);
     const QString code = window_.language_names.at(index).second;
@@ -1045,7 +1035,7 @@ class Monkey {
     static const QStringList texts{"D", "f", "E", "\u0420", "\u4e2d", "z", " ", "\n"};
     const QString typed = texts[pick(random_, texts.size())];
     log("type " + printable_text(typed) + " into lang_switcher");
-    as_user_event([&] { type_keys(window_.lang_switcher, typed); });
+    as_user_event([&] { type_keys(named<QComboBox>(window_, "lang_switcher"), typed); });
   }
 
   // ---- invariants
@@ -1061,12 +1051,12 @@ class Monkey {
     } else {
       EXPECT_EQ(window_.curr_list, fallback) << "after an unusable currency list";
     }
-    EXPECT_EQ(window_.calc_display->text(), shown_buffer(window_.current))
+    EXPECT_EQ(named<QLineEdit>(window_, "calc_display")->text(), shown_buffer(window_.current))
         << "the display shows the kept buffer";
-    EXPECT_EQ(window_.trans_output->toPlainText(), "");
+    EXPECT_EQ(named<QPlainTextEdit>(window_, "trans_output")->toPlainText(), "");
     for (const ConverterTab &tab : kConverterTabs) {
-      EXPECT_EQ((window_.*tab.result)->text(), text("result") + u' ') << tab.tab_key;
-      EXPECT_EQ((window_.*tab.amount)->text(), "") << tab.tab_key;
+      EXPECT_EQ(named<QLabel>(window_, tab.result)->text(), text("result") + u' ') << tab.tab_key;
+      EXPECT_EQ(named<QLineEdit>(window_, tab.amount)->text(), "") << tab.tab_key;
     }
   }
 
@@ -1078,22 +1068,20 @@ class Monkey {
     ASSERT_NE(display_name, window_.language_names.end()) << lang.toStdString();
 
     // One screen, whole.
-    for (const NamedWidget &named : kNamedWidgets) {
-      const auto found = window_.findChildren<QWidget *>(QString::fromLatin1(named.name));
-      ASSERT_EQ(found.size(), 1) << named.name;
-      EXPECT_EQ(found.front(), named.get(window_)) << named.name;
+    for (const char *name : kNamedWidgets) {
+      ASSERT_EQ(window_.findChildren<QWidget *>(QString::fromLatin1(name)).size(), 1) << name;
     }
     ASSERT_EQ(window_.findChildren<QFrame *>(QStringLiteral("lang_frame")).size(), 1);
     ASSERT_EQ(window_.findChildren<QTabWidget *>().size(), 1);
-    EXPECT_EQ(window_.header->text(), text_in(lang, "app_title"));
-    EXPECT_EQ(window_.lang_label->text(), text_in(lang, "language"));
-    EXPECT_EQ(window_.lang_switcher->currentText(), display_name->first);
+    EXPECT_EQ(named<QLabel>(window_, "header")->text(), text_in(lang, "app_title"));
+    EXPECT_EQ(named<QLabel>(window_, "lang_label")->text(), text_in(lang, "language"));
+    EXPECT_EQ(named<QComboBox>(window_, "lang_switcher")->currentText(), display_name->first);
 
     const mirvola::TabNames &names = mirvola::tab_names_of(table_, lang);
-    ASSERT_EQ(window_.tabview->count(), 10);
+    ASSERT_EQ(named<QTabWidget>(window_, "tabview")->count(), 10);
     ASSERT_EQ(names.size(), 10u);
     for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(window_.tabview->tabText(i), names[i].second) << "tab " << i;
+      EXPECT_EQ(named<QTabWidget>(window_, "tabview")->tabText(i), names[i].second) << "tab " << i;
     }
 
     for (QWidget *top_level : QApplication::topLevelWidgets()) {
@@ -1112,7 +1100,7 @@ class Monkey {
                   !sides[0].contains(u' ') && !sides[1].contains(u' '))
           << "history line " << printable_text(history[i]);
     }
-    EXPECT_EQ(window_.history_text->toPlainText(), history.join(u'\n'));
+    EXPECT_EQ(named<QPlainTextEdit>(window_, "history_text")->toPlainText(), history.join(u'\n'));
 
     if (rebuilt()) {
       ++seen_["new screen"];
@@ -1122,13 +1110,13 @@ class Monkey {
     EXPECT_EQ(lang, before_.lang) << "the language changed without a new screen";
     if (touched_ != QLatin1String("calculator")) {
       EXPECT_EQ(window_.current, before_.buffer);
-      EXPECT_EQ(window_.calc_display->text(), before_.display);
+      EXPECT_EQ(named<QLineEdit>(window_, "calc_display")->text(), before_.display);
     }
 
     // Outputs: each converter's label says what a converter may say, and only
     // the pressed one changed.
     for (const ConverterTab &tab : kConverterTabs) {
-      const QString shown = (window_.*tab.result)->text();
+      const QString shown = named<QLabel>(window_, tab.result)->text();
       EXPECT_TRUE(shown == text(tab.error_key) || shown.startsWith(text("result") + u' '))
           << tab.tab_key << " shows " << printable_text(shown);
       if (touched_ != QLatin1String(tab.tab_key)) {
@@ -1137,7 +1125,7 @@ class Monkey {
       }
     }
     if (touched_ != QLatin1String("translator")) {
-      EXPECT_EQ(window_.trans_output->toPlainText(), before_.output)
+      EXPECT_EQ(named<QPlainTextEdit>(window_, "trans_output")->toPlainText(), before_.output)
           << "output changed by " << recent_.back();
     }
   }

@@ -31,6 +31,8 @@
 #include "support/wait_support.h"
 #include "support/window_support.h"
 
+using mirvola::test_support::named;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -53,29 +55,31 @@ QString wait_text(const Mirvola &window, mirvola::WaitText which) {
 }
 
 QPushButton *convert_button(const Mirvola &window) {
-  return window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert"));
+  return named<QTabWidget>(window, "tabview")
+      ->findChild<QPushButton *>(QStringLiteral("currency_convert"));
 }
 
 QPushButton *translate_button(const Mirvola &window) {
-  return window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
+  return named<QTabWidget>(window, "tabview")
+      ->findChild<QPushButton *>(QStringLiteral("translate_button"));
 }
 
 QLabel *line(const Mirvola &window, const char *name) {
-  return window.tabview->findChild<QLabel *>(QString::fromLatin1(name));
+  return named<QTabWidget>(window, "tabview")->findChild<QLabel *>(QString::fromLatin1(name));
 }
 
 QString shown(const QLabel *label) { return label->isHidden() ? QString() : label->text(); }
 
 int tab_index(const Mirvola &window, const char *key) {
   const QString name = window.tab_names.value(QString::fromLatin1(key));
-  for (int i = 0; i < window.tabview->count(); ++i) {
-    if (window.tabview->tabText(i) == name) return i;
+  for (int i = 0; i < named<QTabWidget>(window, "tabview")->count(); ++i) {
+    if (named<QTabWidget>(window, "tabview")->tabText(i) == name) return i;
   }
   return -1;
 }
 
 void click_tab(const Mirvola &window, const char *key) {
-  QTabBar *bar = window.tabview->tabBar();
+  QTabBar *bar = named<QTabWidget>(window, "tabview")->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab_index(window, key)).center());
 }
 
@@ -83,13 +87,13 @@ void click_tab(const Mirvola &window, const char *key) {
 // has the focus there, and gives back the display.
 QString calculate(Mirvola &window, const char *keys) {
   click_tab(window, "calculator");
-  window.calc_display->setFocus();
+  named<QLineEdit>(window, "calc_display")->setFocus();
   QWidget *focused = QApplication::focusWidget();
   if (!focused) return QStringLiteral("(no focus)");
   QTest::keyClick(focused, Qt::Key_Escape);
   QTest::keyClicks(focused, QString::fromLatin1(keys));
   QTest::keyClick(focused, Qt::Key_Return);
-  return window.calc_display->text();
+  return named<QLineEdit>(window, "calc_display")->text();
 }
 
 // A window shown and active, as a user has it, with the services given.
@@ -122,17 +126,20 @@ TEST(ToolWait, TheStartUpWaitHoldsOnlyTheCurrencyTab) {
   EXPECT_EQ(shown(line(window, "currency_wait_line")),
             wait_text(window, mirvola::WaitText::AskingRates));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(window.tabview->findChild<QWidget *>("currency_tab")->cursor().shape(), Qt::BusyCursor);
-  EXPECT_FALSE(
-      window.tabview->findChild<QWidget *>("calculator_tab")->testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(
+      named<QTabWidget>(window, "tabview")->findChild<QWidget *>("currency_tab")->cursor().shape(),
+      Qt::BusyCursor);
+  EXPECT_FALSE(named<QTabWidget>(window, "tabview")
+                   ->findChild<QWidget *>("calculator_tab")
+                   ->testAttribute(Qt::WA_SetCursor));
   // The amount field stays usable.
   click_tab(window, "currency");
-  window.amount_entry->setFocus();
-  QTest::keyClicks(window.amount_entry, "12");
-  EXPECT_EQ(window.amount_entry->text(), "12");
+  named<QLineEdit>(window, "amount_entry")->setFocus();
+  QTest::keyClicks(named<QLineEdit>(window, "amount_entry"), "12");
+  EXPECT_EQ(named<QLineEdit>(window, "amount_entry")->text(), "12");
 
   // Esc in the tab cancels: the built-in list stays and says why.
-  QTest::keyClick(window.amount_entry, Qt::Key_Escape);
+  QTest::keyClick(named<QLineEdit>(window, "amount_entry"), Qt::Key_Escape);
   EXPECT_FALSE(waiting(window));
   EXPECT_EQ(convert_button(window)->text(), text_of(window, "convert"));
   EXPECT_EQ(window.curr_list,
@@ -152,12 +159,12 @@ TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
   ASSERT_TRUE(settle(window));
   server.answer(std::nullopt, {});
   click_tab(window, "currency");
-  window.amount_entry->setFocus();
-  QTest::keyClicks(window.amount_entry, "5");
+  named<QLineEdit>(window, "amount_entry")->setFocus();
+  QTest::keyClicks(named<QLineEdit>(window, "amount_entry"), "5");
 
   for (const char *how : {"Esc", "Cancel"}) {
     const std::size_t requests = server.request_targets().size();
-    QTest::keyClick(window.amount_entry, Qt::Key_Return);
+    QTest::keyClick(named<QLineEdit>(window, "amount_entry"), Qt::Key_Return);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return server.request_targets().size() == requests + 1; }, 10'000));
     ASSERT_TRUE(waiting(window)) << how;
@@ -167,13 +174,14 @@ TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
 
     // Another tool, the language box and the keys work meanwhile.
     EXPECT_EQ(calculate(window, "3+3"), "6") << how;
-    EXPECT_EQ(window.tabview->currentIndex(), tab_index(window, "calculator"));
+    EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(),
+              tab_index(window, "calculator"));
     EXPECT_TRUE(waiting(window));
 
     click_tab(window, "currency");
     if (QString::fromLatin1(how) == "Esc") {
-      window.amount_entry->setFocus();
-      QTest::keyClick(window.amount_entry, Qt::Key_Escape);
+      named<QLineEdit>(window, "amount_entry")->setFocus();
+      QTest::keyClick(named<QLineEdit>(window, "amount_entry"), Qt::Key_Escape);
     } else {
       QTest::mouseClick(convert_button(window), Qt::LeftButton);
     }
@@ -181,8 +189,8 @@ TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
     EXPECT_EQ(shown(line(window, "currency_wait_line")),
               wait_text(window, mirvola::WaitText::Cancelled));
     EXPECT_EQ(convert_button(window)->text(), text_of(window, "convert"));
-    EXPECT_EQ(window.result_label->text(), text_of(window, "result") + ' ');
-    EXPECT_EQ(window.amount_entry->text(), "5");
+    EXPECT_EQ(named<QLabel>(window, "result_label")->text(), text_of(window, "result") + ' ');
+    EXPECT_EQ(named<QLineEdit>(window, "amount_entry")->text(), "5");
     // One request per press, and nothing more once it is cancelled.
     QTest::qWait(200);
     EXPECT_EQ(server.request_targets().size(), requests + 1) << how;
@@ -190,10 +198,10 @@ TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
 
   // The next press asks afresh and is answered.
   server.answer(0ms, kRates);
-  window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
+  named<QComboBox>(window, "to_combo")->setCurrentText(QStringLiteral("EUR - Euro"));
   QTest::mouseClick(convert_button(window), Qt::LeftButton);
   ASSERT_TRUE(settle(window));
-  EXPECT_EQ(window.result_label->text(), "Result: 2.5 EUR");
+  EXPECT_EQ(named<QLabel>(window, "result_label")->text(), "Result: 2.5 EUR");
   EXPECT_EQ(shown(line(window, "currency_wait_line")), "");
   // Each cancelled request went with its connection: the list's, then the
   // first cancelled press's own.
@@ -209,8 +217,8 @@ TEST(ToolWait, ATranslationWaitsAloneAndCanBeCancelled) {
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(settle(window));
   click_tab(window, "translator");
-  window.trans_input->setFocus();
-  QTest::keyClicks(window.trans_input, "Hello");
+  named<QPlainTextEdit>(window, "trans_input")->setFocus();
+  QTest::keyClicks(named<QPlainTextEdit>(window, "trans_input"), "Hello");
 
   for (const char *how : {"Esc", "Cancel"}) {
     const std::size_t requests = server.request_targets().size();
@@ -227,8 +235,8 @@ TEST(ToolWait, ATranslationWaitsAloneAndCanBeCancelled) {
 
     click_tab(window, "translator");
     if (QString::fromLatin1(how) == "Esc") {
-      window.trans_input->setFocus();
-      QTest::keyClick(window.trans_input, Qt::Key_Escape);
+      named<QPlainTextEdit>(window, "trans_input")->setFocus();
+      QTest::keyClick(named<QPlainTextEdit>(window, "trans_input"), Qt::Key_Escape);
     } else {
       QTest::mouseClick(translate_button(window), Qt::LeftButton);
     }
@@ -236,14 +244,14 @@ TEST(ToolWait, ATranslationWaitsAloneAndCanBeCancelled) {
     EXPECT_EQ(shown(line(window, "trans_wait_line")),
               wait_text(window, mirvola::WaitText::Cancelled));
     EXPECT_EQ(translate_button(window)->text(), text_of(window, "translate"));
-    EXPECT_EQ(window.trans_input->toPlainText(), "Hello");
-    EXPECT_EQ(window.trans_output->toPlainText(), "");
+    EXPECT_EQ(named<QPlainTextEdit>(window, "trans_input")->toPlainText(), "Hello");
+    EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "");
   }
 
   server.answer(0ms, kTranslation);
   QTest::mouseClick(translate_button(window), Qt::LeftButton);
   ASSERT_TRUE(settle(window));
-  EXPECT_EQ(window.trans_output->toPlainText(), "Hallo");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "Hallo");
   EXPECT_EQ(server.request_targets().size(), 3u);
   // Each cancelled request went with its connection.
   EXPECT_EQ(server.connections(), 3);
@@ -259,23 +267,24 @@ TEST(ToolWait, ALanguageSwitchDropsTheWaitsAndNoLateAnswerLandsInTheNewScreen) {
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(settle(window));
   rates.answer(600ms, kRates);
-  window.amount_entry->setText(QStringLiteral("5"));
-  window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
+  named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("5"));
+  named<QComboBox>(window, "to_combo")->setCurrentText(QStringLiteral("EUR - Euro"));
   QTest::mouseClick(convert_button(window), Qt::LeftButton);
-  window.trans_input->setPlainText(QStringLiteral("Hello"));
+  named<QPlainTextEdit>(window, "trans_input")->setPlainText(QStringLiteral("Hello"));
   QTest::mouseClick(translate_button(window), Qt::LeftButton);
   ASSERT_TRUE(waiting(window));
 
   // The new screen asks for its own list, which the service holds back too.
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, "Deutsch"));
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(named<QComboBox>(window, "lang_switcher"),
+                                                      "Deutsch"));
   mirvola::test_support::finish_rebuild();
   ASSERT_EQ(window.current_lang, "de");
   // Well past the answers to the old screen's requests.
   QTest::qWait(1500);
   ASSERT_TRUE(settle(window));
-  EXPECT_EQ(window.result_label->text(), "Ergebnis: ");
+  EXPECT_EQ(named<QLabel>(window, "result_label")->text(), "Ergebnis: ");
   EXPECT_EQ(shown(line(window, "currency_reason")), "");
-  EXPECT_EQ(window.trans_output->toPlainText(), "");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "");
   EXPECT_EQ(shown(line(window, "trans_wait_line")), "");
   EXPECT_EQ(translate_button(window)->text(), text_of(window, "translate"));
 }
@@ -290,9 +299,9 @@ TEST(ToolWait, CancellingOneToolsWaitLeavesAnotherToolsRequestAlone) {
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(settle(window));
   rates.answer(std::nullopt, {});
-  window.trans_input->setPlainText(QStringLiteral("Hello"));
+  named<QPlainTextEdit>(window, "trans_input")->setPlainText(QStringLiteral("Hello"));
   QTest::mouseClick(translate_button(window), Qt::LeftButton);
-  window.amount_entry->setText(QStringLiteral("5"));
+  named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("5"));
   QTest::mouseClick(convert_button(window), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return rates.request_targets().size() == 2; }, 10'000));
   ASSERT_TRUE(window.translation_wait->waiting());
@@ -300,7 +309,7 @@ TEST(ToolWait, CancellingOneToolsWaitLeavesAnotherToolsRequestAlone) {
   QTest::mouseClick(convert_button(window), Qt::LeftButton);  // its Cancel
   EXPECT_FALSE(window.currency_wait->waiting());
   ASSERT_TRUE(settle(window));
-  EXPECT_EQ(window.trans_output->toPlainText(), "Hallo");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "Hallo");
   EXPECT_EQ(shown(line(window, "currency_wait_line")),
             wait_text(window, mirvola::WaitText::Cancelled));
 }
@@ -314,7 +323,7 @@ TEST(ToolWait, ClosingTheWindowDuringAWaitEndsTheProgramAtOnce) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   ASSERT_TRUE(settle(window));
-  window.amount_entry->setText(QStringLiteral("5"));
+  named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("5"));
   server.answer(std::nullopt, {});
 
   // The whole run as the program has it: the application's own event loop,
@@ -380,12 +389,13 @@ TEST(ToolWait, ALongTranslationHasOneDeadlineForAllItsPieces) {
   ASSERT_TRUE(settle(window));
   QString text;
   while (text.size() < 4 * 4900) text += QStringLiteral("The weather is fine today. ");
-  window.trans_input->setPlainText(text);
+  named<QPlainTextEdit>(window, "trans_input")->setPlainText(text);
 
   translate_button(window)->click();
   ASSERT_TRUE(settle(window));
 
-  EXPECT_EQ(window.trans_output->toPlainText(), text_of(window, "translation_error"));
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(),
+            text_of(window, "translation_error"));
   EXPECT_EQ(shown(line(window, "trans_reason")),
             mirvola::failure_line("en", mirvola::FetchFailure::TimedOut));
   EXPECT_LE(server.request_targets().size(), 3u);  // of four pieces
@@ -396,13 +406,13 @@ TEST(ToolWait, LaterRequestsReuseTheOpenConnection) {
   Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
   ASSERT_TRUE(settle(window));
   server.answer(0ms, kRates);
-  window.amount_entry->setText(QStringLiteral("5"));
-  window.to_combo->setCurrentText(QStringLiteral("EUR - Euro"));
+  named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("5"));
+  named<QComboBox>(window, "to_combo")->setCurrentText(QStringLiteral("EUR - Euro"));
 
   for (int press = 0; press < 2; ++press) {
     convert_button(window)->click();
     ASSERT_TRUE(settle(window));
-    EXPECT_EQ(window.result_label->text(), "Result: 2.5 EUR");
+    EXPECT_EQ(named<QLabel>(window, "result_label")->text(), "Result: 2.5 EUR");
   }
   EXPECT_EQ(server.request_targets().size(), 3u);  // the list and two rates
   EXPECT_EQ(server.connections(), 1);

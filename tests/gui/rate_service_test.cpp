@@ -38,6 +38,9 @@
 #include "support/offline.h"
 #include "support/qt_printing.h"
 #include "support/wait_support.h"
+#include "support/window_support.h"
+
+using mirvola::test_support::named;
 
 namespace {
 
@@ -60,17 +63,20 @@ mirvola::ServiceEndpoints rate_hosts(const QUrl &cdn, const QUrl &mirror) {
 // Types an amount, chooses both currencies and presses Convert as a user does;
 // returns the result line.
 QString convert(Mirvola &window, const QString &amount, const QString &from, const QString &to) {
-  window.amount_entry->setText(amount);
-  window.from_combo->setEditText(from);
-  window.to_combo->setEditText(to);
-  QTest::mouseClick(window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert")),
+  named<QLineEdit>(window, "amount_entry")->setText(amount);
+  named<QComboBox>(window, "from_combo")->setEditText(from);
+  named<QComboBox>(window, "to_combo")->setEditText(to);
+  QTest::mouseClick(named<QTabWidget>(window, "tabview")
+                        ->findChild<QPushButton *>(QStringLiteral("currency_convert")),
                     Qt::LeftButton);
   EXPECT_TRUE(settle(window));
-  return window.result_label->text();
+  return named<QLabel>(window, "result_label")->text();
 }
 
 QString shown_date_line(const Mirvola &window) {
-  return window.rates_date_label->isHidden() ? QString() : window.rates_date_label->text();
+  return named<QLabel>(window, "rates_date_label")->isHidden()
+             ? QString()
+             : named<QLabel>(window, "rates_date_label")->text();
 }
 
 int rates_requests(const std::vector<mirvola::test_support::SeenRequest> &seen) {
@@ -92,21 +98,22 @@ TEST(RealRateService, ListsEveryCurrencyAndConvertsWithTheDayOfItsRates) {
   EXPECT_TRUE(window.curr_list.contains("USD - US Dollar"));
   EXPECT_TRUE(window.curr_list.contains("EUR - Euro"));
   EXPECT_TRUE(window.curr_list.contains("ZWG"));  // listed without a name
-  EXPECT_EQ(window.from_combo->currentText(), "USD - US Dollar");
-  EXPECT_EQ(window.to_combo->currentText(), "RUB - Russian Ruble");
+  EXPECT_EQ(named<QComboBox>(window, "from_combo")->currentText(), "USD - US Dollar");
+  EXPECT_EQ(named<QComboBox>(window, "to_combo")->currentText(), "RUB - Russian Ruble");
   EXPECT_EQ(shown_date_line(window), "");
 
   EXPECT_EQ(convert(window, "100", "USD - US Dollar", "EUR - Euro"), "Result: 88.0226 EUR");
   EXPECT_EQ(shown_date_line(window), "Rates of 2026-09-29");
   // Right under the result.
   window.show();
-  window.tabview->setCurrentIndex(1);
+  named<QTabWidget>(window, "tabview")->setCurrentIndex(1);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const QRect result = window.result_label->geometry();
-  const QRect date = window.rates_date_label->geometry();
+  const QRect result = named<QLabel>(window, "result_label")->geometry();
+  const QRect date = named<QLabel>(window, "rates_date_label")->geometry();
   EXPECT_GE(date.top(), result.bottom());
   EXPECT_LT(date.top() - result.bottom(), 40);
-  EXPECT_EQ(window.result_label->parentWidget(), window.rates_date_label->parentWidget());
+  EXPECT_EQ(named<QLabel>(window, "result_label")->parentWidget(),
+            named<QLabel>(window, "rates_date_label")->parentWidget());
   EXPECT_EQ(convert(window, "1000", "RUB - Russian Ruble", "usd"), "Result: 11.8331 USD");
 
   // An error leaves no date behind.
@@ -278,11 +285,11 @@ TEST(HostileRateService, MarkedUpCurrencyCodesShowAsTheirOwnTextAndOpenNoFile) {
   OpenWatch watch(QStringLiteral("MARKER.PNG"));
   ASSERT_TRUE(watch.watching());
 #endif
-  window.tabview->setCurrentIndex(1);
+  named<QTabWidget>(window, "tabview")->setCurrentIndex(1);
   EXPECT_EQ(convert(window, "3", "USD - US Dollar", entry),
             QString::fromStdString(R"(Result: 6.0 <IMG SRC="MARKER.PNG">)"));
-  EXPECT_EQ(window.result_label->textFormat(), Qt::PlainText);
-  (void)window.result_label->grab();  // drawn as a user would see it
+  EXPECT_EQ(named<QLabel>(window, "result_label")->textFormat(), Qt::PlainText);
+  (void)named<QLabel>(window, "result_label")->grab();  // drawn as a user would see it
   QTest::qWait(50);
 #if defined(__linux__)
   EXPECT_FALSE(watch.opened());
@@ -331,8 +338,9 @@ TEST(HostileRateService, ACloseDuringAnEndlessReplyEndsAtOnce) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     server.stream_endless_chunk_size_line();
-    window.amount_entry->setText(QStringLiteral("1"));
-    QTest::mouseClick(window.tabview->findChild<QPushButton *>(QStringLiteral("currency_convert")),
+    named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("1"));
+    QTest::mouseClick(named<QTabWidget>(window, "tabview")
+                          ->findChild<QPushButton *>(QStringLiteral("currency_convert")),
                       Qt::LeftButton);
     QTest::qWait(300);
     EXPECT_TRUE(mirvola::test_support::waiting(window));

@@ -23,6 +23,8 @@
 #include "support/offline.h"
 #include "support/window_support.h"
 
+using mirvola::test_support::named;
+
 namespace {
 
 mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endpoints(); }
@@ -40,14 +42,16 @@ QStringList tab_texts(const QTabWidget *tabs) {
 // Chooses `name` from the switcher's open list, as a user does, so the
 // switcher's own signal triggers (and outlives) the rebuild.
 void choose_language(Mirvola &window, const QString &name) {
-  ASSERT_TRUE(mirvola::test_support::choose_from_list(window.lang_switcher, name))
+  ASSERT_TRUE(
+      mirvola::test_support::choose_from_list(named<QComboBox>(window, "lang_switcher"), name))
       << name.toStdString();
 }
 
 // Every tab's page holds its tool.
 bool every_tab_built(const Mirvola &window) {
   for (const QString &key : window.tab_keys) {
-    const auto *page = window.tabview->findChild<QWidget *>(key + QStringLiteral("_tab"));
+    const auto *page =
+        named<QTabWidget>(window, "tabview")->findChild<QWidget *>(key + QStringLiteral("_tab"));
     if (!page || page->findChildren<QWidget *>().isEmpty()) return false;
   }
   return window.tab_keys.size() == 10;
@@ -63,22 +67,25 @@ TEST(Shell, StartsInEnglish) {
   EXPECT_EQ(window.windowTitle(), "Mirvola");
   EXPECT_EQ(window.size(), QSize(1000, 750));
   EXPECT_EQ(window.current_lang, "en");
-  EXPECT_EQ(window.header->text(), "Mirvola");
-  EXPECT_EQ(window.lang_label->text(), "Language");
-  EXPECT_EQ(window.lang_switcher->currentText(), "English");
-  EXPECT_EQ(combo_items(window.lang_switcher), mirvola::interface_language_names());
-  EXPECT_EQ(tab_texts(window.tabview), kEnglishTabs);
+  EXPECT_EQ(named<QLabel>(window, "header")->text(), "Mirvola");
+  EXPECT_EQ(named<QLabel>(window, "lang_label")->text(), "Language");
+  EXPECT_EQ(named<QComboBox>(window, "lang_switcher")->currentText(), "English");
+  EXPECT_EQ(combo_items(named<QComboBox>(window, "lang_switcher")),
+            mirvola::interface_language_names());
+  EXPECT_EQ(tab_texts(named<QTabWidget>(window, "tabview")), kEnglishTabs);
   EXPECT_EQ(window.tab_keys, QStringList({"calculator", "currency", "data_size", "weight", "length",
                                           "volume", "time", "temperature", "speed", "translator"}));
-  EXPECT_EQ(window.tabview->currentIndex(), 0);
+  EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), 0);
 
-  window.header->ensurePolished();
-  EXPECT_EQ(window.header->palette().color(QPalette::WindowText), QColor("#00ffcc"));
-  EXPECT_EQ(window.header->font().pixelSize(), 52);
-  EXPECT_TRUE(window.header->font().bold());
-  EXPECT_EQ(window.findChild<QWidget *>("header"), window.header);
-  EXPECT_EQ(window.findChild<QWidget *>("lang_switcher"), window.lang_switcher);
-  EXPECT_EQ(window.findChild<QWidget *>("tabview"), window.tabview);
+  named<QLabel>(window, "header")->ensurePolished();
+  EXPECT_EQ(named<QLabel>(window, "header")->palette().color(QPalette::WindowText),
+            QColor("#00ffcc"));
+  EXPECT_EQ(named<QLabel>(window, "header")->font().pixelSize(), 52);
+  EXPECT_TRUE(named<QLabel>(window, "header")->font().bold());
+  EXPECT_EQ(window.findChild<QWidget *>("header"), named<QLabel>(window, "header"));
+  EXPECT_EQ(window.findChild<QWidget *>("lang_switcher"),
+            named<QComboBox>(window, "lang_switcher"));
+  EXPECT_EQ(window.findChild<QWidget *>("tabview"), named<QTabWidget>(window, "tabview"));
 }
 
 // At start-up the window shows with the tab in view and builds the others
@@ -142,18 +149,19 @@ TEST(Shell, InputDuringStartUpIsDroppedAndNoneMeetsAnUnfinishedTab) {
 
 TEST(Shell, SwitchingToGermanRebuildsEverything) {
   Mirvola window(offline());
-  QPointer<QTabWidget> old_tabs = window.tabview;
+  QPointer<QTabWidget> old_tabs = named<QTabWidget>(window, "tabview");
   choose_language(window, "Deutsch");
   EXPECT_TRUE(every_tab_built(window)) << "a switch builds every tab at once";
   finish_rebuild();
   EXPECT_TRUE(old_tabs.isNull()) << "the old screen must be gone";
   EXPECT_EQ(window.current_lang, "de");
   EXPECT_EQ(window.windowTitle(), "Mirvola");
-  EXPECT_EQ(window.header->text(), "Mirvola");
-  EXPECT_EQ(window.lang_label->text(), "Sprache");
-  EXPECT_EQ(window.lang_switcher->currentText(), "Deutsch");
-  EXPECT_EQ(combo_items(window.lang_switcher), mirvola::interface_language_names());
-  EXPECT_EQ(tab_texts(window.tabview),
+  EXPECT_EQ(named<QLabel>(window, "header")->text(), "Mirvola");
+  EXPECT_EQ(named<QLabel>(window, "lang_label")->text(), "Sprache");
+  EXPECT_EQ(named<QComboBox>(window, "lang_switcher")->currentText(), "Deutsch");
+  EXPECT_EQ(combo_items(named<QComboBox>(window, "lang_switcher")),
+            mirvola::interface_language_names());
+  EXPECT_EQ(tab_texts(named<QTabWidget>(window, "tabview")),
             QStringList({"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
                          "Längenumrechner", "Volumenumrechner", "Zeitumrechner",
                          "Temperaturumrechner", "Geschwindigkeitsumrechner", "Übersetzer"}));
@@ -162,20 +170,21 @@ TEST(Shell, SwitchingToGermanRebuildsEverything) {
 
 TEST(Shell, ChoosingTheShownLanguageStillRebuilds) {
   Mirvola window(offline());
-  QPointer<QTabWidget> old_tabs = window.tabview;
-  QPointer<QComboBox> old_switcher = window.lang_switcher;
-  window.tabview->setCurrentIndex(4);
+  QPointer<QTabWidget> old_tabs = named<QTabWidget>(window, "tabview");
+  QPointer<QComboBox> old_switcher = named<QComboBox>(window, "lang_switcher");
+  named<QTabWidget>(window, "tabview")->setCurrentIndex(4);
   choose_language(window, "English");
   finish_rebuild();
   EXPECT_TRUE(old_tabs.isNull());
   EXPECT_TRUE(old_switcher.isNull());
-  EXPECT_EQ(window.tabview->currentIndex(), 0) << "the open tab is not restored";
-  EXPECT_EQ(tab_texts(window.tabview), kEnglishTabs);
+  EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), 0)
+      << "the open tab is not restored";
+  EXPECT_EQ(tab_texts(named<QTabWidget>(window, "tabview")), kEnglishTabs);
 }
 
 TEST(Shell, UnknownLanguageNameChangesNothing) {
   Mirvola window(offline());
-  QPointer<QTabWidget> tabs = window.tabview;
+  QPointer<QTabWidget> tabs = named<QTabWidget>(window, "tabview");
   window.change_language("Klingon");
   finish_rebuild();
   EXPECT_FALSE(tabs.isNull());
@@ -195,7 +204,7 @@ TEST(Shell, TwentySwitchesLeaveOneScreen) {
     EXPECT_EQ(window.findChildren<QLabel *>("header").size(), 1);
     EXPECT_EQ(window.findChildren<QWidget *>("lang_frame").size(), 1);
     EXPECT_EQ(window.findChildren<QComboBox *>("lang_switcher").size(), 1);
-    EXPECT_EQ(window.tabview->count(), 10);
+    EXPECT_EQ(named<QTabWidget>(window, "tabview")->count(), 10);
     const int widgets = window.findChildren<QWidget *>().size();
     if (i == names.size() - 1) widgets_after_first_round = widgets;
     if (i >= names.size()) {
@@ -218,9 +227,9 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.size(), QSize(1000, 750)) << "the tabs' content must not enlarge the window";
-  const int header_height = window.header->height();
+  const int header_height = named<QLabel>(window, "header")->height();
   const QRect bar = window.findChild<QWidget *>("lang_frame")->geometry();
-  const int tabs_height = window.tabview->height();
+  const int tabs_height = named<QTabWidget>(window, "tabview")->height();
 
   window.resize(1400, 1000);
   // The window system applies the size, then the layouts follow through posted events.
@@ -230,16 +239,17 @@ TEST(Shell, ExtraRoomGoesToTheTabView) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QApplication::processEvents();
   const QRect wider_bar = window.findChild<QWidget *>("lang_frame")->geometry();
-  EXPECT_EQ(window.header->height(), header_height);
+  EXPECT_EQ(named<QLabel>(window, "header")->height(), header_height);
   EXPECT_EQ(wider_bar.height(), bar.height());
   EXPECT_EQ(wider_bar.width(), bar.width() + 400);
-  EXPECT_EQ(window.tabview->height(), tabs_height + 250);
+  EXPECT_EQ(named<QTabWidget>(window, "tabview")->height(), tabs_height + 250);
   // The header stays centred, the switcher at the bar's right end.
-  const QRect header = window.header->geometry();
+  const QRect header = named<QLabel>(window, "header")->geometry();
   EXPECT_NEAR(header.center().x(), window.centralWidget()->width() / 2, 2);
   const int frame_width = window.findChild<QFrame *>("lang_frame")->frameWidth();
-  EXPECT_EQ(window.lang_switcher->geometry().right(), wider_bar.width() - 1 - frame_width - 10);
-  EXPECT_EQ(window.lang_switcher->width(), 180);
+  EXPECT_EQ(named<QComboBox>(window, "lang_switcher")->geometry().right(),
+            wider_bar.width() - 1 - frame_width - 10);
+  EXPECT_EQ(named<QComboBox>(window, "lang_switcher")->width(), 180);
 
   window.resize(600, 500);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(600, 500); }, 2000));
@@ -280,7 +290,7 @@ TEST(Shell, IconComesFromTheWorkingDirectory) {
     EXPECT_TRUE(window.windowIcon().pixmap(QSize(32, 32)).toImage().pixelColor(16, 16) !=
                 QColor(0xd0, 0x20, 0x30))
         << "no icon is remembered from elsewhere";
-    EXPECT_NE(window.tabview, nullptr);
+    EXPECT_NE(named<QTabWidget>(window, "tabview"), nullptr);
   }
 }
 

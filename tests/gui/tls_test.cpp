@@ -26,6 +26,9 @@
 #include "support/qt_printing.h"
 #include "support/tls_server.h"
 #include "support/wait_support.h"
+#include "support/window_support.h"
+
+using mirvola::test_support::named;
 
 namespace {
 
@@ -59,12 +62,13 @@ void rate_service(const httplib::Request &request, httplib::Response &response) 
 }
 
 QString convert(Mirvola &window, const QString &amount) {
-  window.amount_entry->setText(amount);
-  auto *button = window.amount_entry->parentWidget()->findChild<QPushButton *>();
+  named<QLineEdit>(window, "amount_entry")->setText(amount);
+  auto *button =
+      named<QLineEdit>(window, "amount_entry")->parentWidget()->findChild<QPushButton *>();
   EXPECT_NE(button, nullptr);
   if (button) QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(settle(window));
-  return window.result_label->text();
+  return named<QLabel>(window, "result_label")->text();
 }
 
 QByteArray private_key_pem(EVP_PKEY *key) {

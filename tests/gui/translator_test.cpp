@@ -23,7 +23,10 @@
 #include "support/offline.h"
 #include "support/translate_fixtures.h"
 #include "support/wait_support.h"
+#include "support/window_support.h"
 #include "translator/translate_protocol.h"
+
+using mirvola::test_support::named;
 
 namespace {
 
@@ -79,25 +82,29 @@ class TranslatorTab : public ::testing::Test {
   }
 
   QPushButton *translate_button() const {
-    return window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"));
+    return named<QTabWidget>(window, "tabview")
+        ->findChild<QPushButton *>(QStringLiteral("translate_button"));
   }
 
   QLabel *detected_line() const {
-    return window.tabview->findChild<QLabel *>(QStringLiteral("trans_detected"));
+    return named<QTabWidget>(window, "tabview")
+        ->findChild<QLabel *>(QStringLiteral("trans_detected"));
   }
 
   // Types `text`, presses the button and gives back the output box's content.
   QString translate(const QString &text) {
-    window.trans_input->setPlainText(text);
+    named<QPlainTextEdit>(window, "trans_input")->setPlainText(text);
     translate_button()->click();
     EXPECT_TRUE(settle(window));
-    return window.trans_output->toPlainText();
+    return named<QPlainTextEdit>(window, "trans_output")->toPlainText();
   }
 
   // The output and, on a line of its own, the reason shown under it, if any.
   QString translate_with_reason(const QString &text) {
     const QString output = translate(text);
-    return window.trans_reason->isHidden() ? output : output + u'\n' + window.trans_reason->text();
+    return named<QLabel>(window, "trans_reason")->isHidden()
+               ? output
+               : output + u'\n' + named<QLabel>(window, "trans_reason")->text();
   }
 
   std::vector<QString> sent_texts() const {
@@ -112,21 +119,24 @@ class TranslatorTab : public ::testing::Test {
 
 TEST_F(TranslatorTab, StartsEmptyAtEnglishToRussianWithEveryLanguageOffered) {
   for (const char *name : {"trans_input", "from_lang", "to_lang", "trans_output"}) {
-    EXPECT_NE(window.tabview->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_NE(named<QTabWidget>(window, "tabview")->findChild<QWidget *>(QString::fromLatin1(name)),
+              nullptr)
+        << name;
   }
   ASSERT_NE(translate_button(), nullptr);
   EXPECT_EQ(translate_button()->text(), "Translate");
-  EXPECT_EQ(window.trans_input->toPlainText(), "");
-  EXPECT_EQ(window.trans_output->toPlainText(), "");
-  EXPECT_FALSE(window.trans_output->isReadOnly());
-  EXPECT_EQ(window.from_lang->currentText(), "English");
-  EXPECT_EQ(window.to_lang->currentText(), "Russian");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_input")->toPlainText(), "");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "");
+  EXPECT_FALSE(named<QPlainTextEdit>(window, "trans_output")->isReadOnly());
+  EXPECT_EQ(named<QComboBox>(window, "from_lang")->currentText(), "English");
+  EXPECT_EQ(named<QComboBox>(window, "to_lang")->currentText(), "Russian");
 
   // The source list starts with "Detect language"; the languages follow in both.
-  for (QComboBox *box : {window.from_lang, window.to_lang}) {
+  for (QComboBox *box :
+       {named<QComboBox>(window, "from_lang"), named<QComboBox>(window, "to_lang")}) {
     EXPECT_TRUE(box->isEditable());
     EXPECT_EQ(box->maximumWidth(), 220);  // narrower only in a narrow window
-    const int first_language = box == window.from_lang ? 1 : 0;
+    const int first_language = box == named<QComboBox>(window, "from_lang") ? 1 : 0;
     EXPECT_EQ(box->count(), static_cast<int>(window.lang_dict.size()) + first_language);
     QStringList items;
     for (int i = first_language; i < box->count(); ++i) items << box->itemText(i);
@@ -135,15 +145,16 @@ TEST_F(TranslatorTab, StartsEmptyAtEnglishToRussianWithEveryLanguageOffered) {
     EXPECT_TRUE(items.contains("Chinese (traditional)"));
     EXPECT_FALSE(items.contains("Detect language"));
   }
-  EXPECT_EQ(window.from_lang->itemText(0), "Detect language");
+  EXPECT_EQ(named<QComboBox>(window, "from_lang")->itemText(0), "Detect language");
   ASSERT_NE(detected_line(), nullptr);
   EXPECT_TRUE(detected_line()->isHidden());
 
-  const auto captions = window.tabview->findChildren<QLabel *>();
+  const auto captions = named<QTabWidget>(window, "tabview")->findChildren<QLabel *>();
   QStringList caption_texts;
   for (const QLabel *caption : captions) {
-    if (caption->buddy() == window.trans_input || caption->buddy() == window.from_lang ||
-        caption->buddy() == window.to_lang) {
+    if (caption->buddy() == named<QPlainTextEdit>(window, "trans_input") ||
+        caption->buddy() == named<QComboBox>(window, "from_lang") ||
+        caption->buddy() == named<QComboBox>(window, "to_lang")) {
       caption_texts << caption->text();
     }
   }
@@ -159,13 +170,13 @@ TEST_F(TranslatorTab, LanguageBoxesCompleteATypedNameInline) {
       EXPECT_EQ(box->completer(), nullptr) << box->objectName().toStdString();
     }
   }
-  window.tabview->setCurrentIndex(int(window.tab_keys.indexOf("translator")));
+  named<QTabWidget>(window, "tabview")->setCurrentIndex(int(window.tab_keys.indexOf("translator")));
   QApplication::setActiveWindow(&window);
-  QLineEdit *edit = window.from_lang->lineEdit();
+  QLineEdit *edit = named<QComboBox>(window, "from_lang")->lineEdit();
   edit->setFocus();
   QCoreApplication::processEvents();
   ASSERT_TRUE(edit->hasFocus());
-  EXPECT_NE(window.from_lang->completer(), nullptr);
+  EXPECT_NE(named<QComboBox>(window, "from_lang")->completer(), nullptr);
   edit->clear();
   QTest::keyClicks(edit, "Germ");
   EXPECT_EQ(edit->text(), "German");
@@ -173,14 +184,16 @@ TEST_F(TranslatorTab, LanguageBoxesCompleteATypedNameInline) {
 }
 
 TEST_F(TranslatorTab, SendsTheTrimmedTextAndShowsTheJoinedTranslation) {
-  window.trans_output->setPlainText("an earlier translation, edited by hand");
-  window.trans_input->setPlainText(
-      QStringLiteral("\n\u3000 \tHello  world,\n\nsecond line! \u2029\n"));
-  const QString typed = window.trans_input->toPlainText();
+  named<QPlainTextEdit>(window, "trans_output")
+      ->setPlainText("an earlier translation, edited by hand");
+  named<QPlainTextEdit>(window, "trans_input")
+      ->setPlainText(QStringLiteral("\n\u3000 \tHello  world,\n\nsecond line! \u2029\n"));
+  const QString typed = named<QPlainTextEdit>(window, "trans_input")->toPlainText();
   translate_button()->click();
   ASSERT_TRUE(settle(window));
-  EXPECT_EQ(window.trans_output->toPlainText(), QStringLiteral("HELLO  WORLD,\n\nSECOND LINE!"));
-  EXPECT_EQ(window.trans_input->toPlainText(), typed);
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(),
+            QStringLiteral("HELLO  WORLD,\n\nSECOND LINE!"));
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_input")->toPlainText(), typed);
 
   // One GET with the fields the browser-like clients send, in their order, and a browser's name.
   const auto requests = server.requests();
@@ -211,7 +224,7 @@ TEST_F(TranslatorTab, TheInterfaceLanguageIsSentAsHl) {
 TEST_F(TranslatorTab, WhiteSpaceOnlyInputChangesNothing) {
   for (const QString &earlier :
        {QString(), QStringLiteral("Translation error"), QStringLiteral("ПРИВЕТ")}) {
-    window.trans_output->setPlainText(earlier);
+    named<QPlainTextEdit>(window, "trans_output")->setPlainText(earlier);
     EXPECT_EQ(translate(QStringLiteral("  \n\t\n \u3000\u00a0\u2029 ")), earlier);
   }
   EXPECT_TRUE(server.requests().empty());
@@ -232,9 +245,9 @@ TEST_F(TranslatorTab, TheTypedLanguageNamesChooseTheCodes) {
   };
   for (const Case &c : cases) {
     server.clear_requests();
-    window.trans_output->setPlainText("stale");
-    window.from_lang->setEditText(c.from);
-    window.to_lang->setEditText(c.to);
+    named<QPlainTextEdit>(window, "trans_output")->setPlainText("stale");
+    named<QComboBox>(window, "from_lang")->setEditText(c.from);
+    named<QComboBox>(window, "to_lang")->setEditText(c.to);
     const QString output = translate(QStringLiteral("Good morning"));
     const auto requests = server.requests();
     if (c.source == nullptr) {
@@ -326,7 +339,7 @@ TEST_F(TranslatorTab, RecordedRepliesShowWhatTheirUsersExpect) {
     const bool html = QByteArray(c.fixture).endsWith(".html");
     server.reply_with(mirvola::test_support::translate_fixture(c.fixture).toStdString(), c.status,
                       html ? "text/html; charset=UTF-8" : "application/json; charset=UTF-8");
-    window.trans_output->setPlainText("an earlier translation");
+    named<QPlainTextEdit>(window, "trans_output")->setPlainText("an earlier translation");
     const QString shown = translate_with_reason(QStringLiteral("Hello world."));
     // A failure other than the limit has a reason line of its own.
     EXPECT_EQ(c.shown == "Translation error" ? shown.section(u'\n', 0, 0) : shown, c.shown)
@@ -378,8 +391,8 @@ TEST_F(TranslatorTab, ARedirectToTheSorryPageSaysTheServiceLimitsRequests) {
 TEST_F(TranslatorTab, DetectLanguageSendsAutoAndNamesTheLanguageFound) {
   server.reply_with(
       mirvola::test_support::translate_fixture("en_ru_paragraphs.json").toStdString());
-  window.from_lang->setCurrentIndex(0);
-  ASSERT_EQ(window.from_lang->currentText(), "Detect language");
+  named<QComboBox>(window, "from_lang")->setCurrentIndex(0);
+  ASSERT_EQ(named<QComboBox>(window, "from_lang")->currentText(), "Detect language");
   EXPECT_EQ(translate(QStringLiteral("Hello world. How are you?\n\nSecond paragraph here.")),
             QStringLiteral("Привет, мир. Как вы?\n\nВторой абзац здесь."));
   ASSERT_EQ(server.requests().size(), 1u);
@@ -394,15 +407,15 @@ TEST_F(TranslatorTab, DetectLanguageSendsAutoAndNamesTheLanguageFound) {
         service_reply(QString::fromStdString(request.get_param_value("q")).toUpper(), "zh-CN"),
         "application/json");
   });
-  window.from_lang->setEditText("DETECT LANGUAGE");
+  named<QComboBox>(window, "from_lang")->setEditText("DETECT LANGUAGE");
   EXPECT_EQ(translate(QStringLiteral("你好")), QStringLiteral("你好"));
   EXPECT_EQ(detected_line()->text(), "Detected language: Chinese (simplified)");
 
   // A chosen source, or a failure, has no such line.
-  window.from_lang->setEditText("Chinese (simplified)");
+  named<QComboBox>(window, "from_lang")->setEditText("Chinese (simplified)");
   translate(QStringLiteral("你好"));
   EXPECT_TRUE(detected_line()->isHidden());
-  window.from_lang->setEditText("Detect language");
+  named<QComboBox>(window, "from_lang")->setEditText("Detect language");
   server.reply_with("rate limited", 429, "text/plain");
   EXPECT_EQ(translate_with_reason(QStringLiteral("你好")), kRateLimitedOutput);
   EXPECT_TRUE(detected_line()->isHidden());
@@ -432,7 +445,7 @@ TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
   };
   for (const Case &c : cases) {
     server.set_handler(c.handler);
-    window.trans_output->setPlainText("an earlier translation");
+    named<QPlainTextEdit>(window, "trans_output")->setPlainText("an earlier translation");
     EXPECT_EQ(translate(QStringLiteral("Hello")), "Translation error") << c.what;
   }
 
@@ -451,40 +464,43 @@ TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
 
 TEST(TranslatorOffline, UnreachableServiceShowsTheErrorText) {
   Mirvola window(mirvola::test_support::offline_endpoints());
-  window.trans_input->setPlainText("Hello");
-  window.tabview->findChild<QPushButton *>(QStringLiteral("translate_button"))->click();
+  named<QPlainTextEdit>(window, "trans_input")->setPlainText("Hello");
+  named<QTabWidget>(window, "tabview")
+      ->findChild<QPushButton *>(QStringLiteral("translate_button"))
+      ->click();
   ASSERT_TRUE(settle(window));
-  EXPECT_EQ(window.trans_output->toPlainText(), "Translation error");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "Translation error");
 }
 
 TEST_F(TranslatorTab, LanguageSwitchRebuildsTheTabInTheNewLanguage) {
-  window.trans_input->setPlainText("Hello");
-  window.trans_output->setPlainText("HELLO");
-  window.from_lang->setEditText("German");
-  window.to_lang->setEditText("French");
+  named<QPlainTextEdit>(window, "trans_input")->setPlainText("Hello");
+  named<QPlainTextEdit>(window, "trans_output")->setPlainText("HELLO");
+  named<QComboBox>(window, "from_lang")->setEditText("German");
+  named<QComboBox>(window, "to_lang")->setEditText("French");
 
   window.change_language("Deutsch");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  EXPECT_EQ(window.trans_input->toPlainText(), "");
-  EXPECT_EQ(window.trans_output->toPlainText(), "");
-  EXPECT_EQ(window.from_lang->currentText(), "English");
-  EXPECT_EQ(window.to_lang->currentText(), "Russian");
-  EXPECT_EQ(window.to_lang->itemText(0), "Afrikaans");  // names stay English
-  EXPECT_EQ(window.from_lang->itemText(0), "Detect language");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_input")->toPlainText(), "");
+  EXPECT_EQ(named<QPlainTextEdit>(window, "trans_output")->toPlainText(), "");
+  EXPECT_EQ(named<QComboBox>(window, "from_lang")->currentText(), "English");
+  EXPECT_EQ(named<QComboBox>(window, "to_lang")->currentText(), "Russian");
+  EXPECT_EQ(named<QComboBox>(window, "to_lang")->itemText(0), "Afrikaans");  // names stay English
+  EXPECT_EQ(named<QComboBox>(window, "from_lang")->itemText(0), "Detect language");
   ASSERT_NE(translate_button(), nullptr);
   EXPECT_EQ(translate_button()->text(), "Übersetzen");
   QStringList caption_texts;
-  for (const QLabel *caption : window.tabview->findChildren<QLabel *>()) {
-    if (caption->buddy() == window.trans_input || caption->buddy() == window.from_lang ||
-        caption->buddy() == window.to_lang) {
+  for (const QLabel *caption : named<QTabWidget>(window, "tabview")->findChildren<QLabel *>()) {
+    if (caption->buddy() == named<QPlainTextEdit>(window, "trans_input") ||
+        caption->buddy() == named<QComboBox>(window, "from_lang") ||
+        caption->buddy() == named<QComboBox>(window, "to_lang")) {
       caption_texts << caption->text();
     }
   }
   EXPECT_EQ(caption_texts, (QStringList{"Text:", "Von:", "Nach:"}));
 
   EXPECT_EQ(translate("Good night"), "GOOD NIGHT");
-  window.to_lang->setEditText("Russisch");
+  named<QComboBox>(window, "to_lang")->setEditText("Russisch");
   EXPECT_EQ(translate("Good night"), "Übersetzungsfehler");
 }
 

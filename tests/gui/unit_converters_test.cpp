@@ -23,6 +23,8 @@
 #include "support/qt_printing.h"
 #include "support/window_support.h"
 
+using mirvola::test_support::named;
+
 namespace {
 
 using mirvola::test_support::finish_rebuild;
@@ -45,7 +47,8 @@ struct ConverterTab {
     EXPECT_TRUE(amount && from && to && result && button) << name.toStdString();
     // Bring the tab to the front, as the user would before typing.
     for (QWidget *page = amount; page; page = page->parentWidget()) {
-      if (window.tabview->indexOf(page) >= 0) window.tabview->setCurrentWidget(page);
+      if (named<QTabWidget>(window, "tabview")->indexOf(page) >= 0)
+        named<QTabWidget>(window, "tabview")->setCurrentWidget(page);
     }
   }
 
@@ -234,26 +237,28 @@ TEST_F(UnitConverterForms, AResultLineCanBeSelectedAndCopied) {
   EXPECT_EQ(result->textFormat(), Qt::PlainText);
 }
 
-TEST_F(UnitConverterForms, AttributesAreTheNamedWidgets) {
+// Each converter's four widgets carry their attribute names and live on their
+// own tab's page.
+TEST_F(UnitConverterForms, EachTabHoldsItsNamedWidgets) {
   Mirvola &w = window();
-  ConverterTab weight(w, "weight");
-  EXPECT_EQ(weight.amount, w.weight_amount);
-  EXPECT_EQ(weight.from, w.weight_from);
-  EXPECT_EQ(weight.to, w.weight_to);
-  EXPECT_EQ(weight.result, w.weight_result);
-  EXPECT_EQ(ConverterTab(w, "size").result, w.size_result);
-  EXPECT_EQ(ConverterTab(w, "len").amount, w.len_amount);
-  EXPECT_EQ(ConverterTab(w, "vol").to, w.vol_to);
-  EXPECT_EQ(ConverterTab(w, "time").from, w.time_from);
-  EXPECT_EQ(ConverterTab(w, "temp").result, w.temp_result);
-  EXPECT_EQ(ConverterTab(w, "speed").amount, w.speed_amount);
-
-  EXPECT_EQ(w.weight_units_short, QStringList({"mg", "g", "kg", "t", "kt", "Mt"}));
-  EXPECT_EQ(w.length_units_short, QStringList({"mm", "cm", "dm", "m", "km"}));
-  EXPECT_EQ(w.volume_units_short, QStringList({"ml", "l", "hl", "m³"}));
-  EXPECT_EQ(w.time_units_short.size(), 8);
-  EXPECT_EQ(w.temp_units_short, QStringList({"°C", "°F", "K"}));
-  EXPECT_EQ(w.speed_units_short, QStringList({"km/h", "m/s", "mph", "knots"}));
+  const std::pair<const char *, const char *> kTabs[] = {
+      {"data_size", "size"}, {"weight", "weight"},    {"length", "len"},  {"volume", "vol"},
+      {"time", "time"},      {"temperature", "temp"}, {"speed", "speed"},
+  };
+  auto *tabs = named<QTabWidget>(w, "tabview");
+  for (const auto &[key, prefix] : kTabs) {
+    SCOPED_TRACE(key);
+    const std::string start = std::string(prefix) + "_";
+    QWidget *page = tabs->widget(int(w.tab_keys.indexOf(QString::fromLatin1(key))));
+    ASSERT_NE(page, nullptr);
+    for (const QWidget *part :
+         std::initializer_list<const QWidget *>{named<QLineEdit>(w, (start + "amount").c_str()),
+                                                named<QComboBox>(w, (start + "from").c_str()),
+                                                named<QComboBox>(w, (start + "to").c_str()),
+                                                named<QLabel>(w, (start + "result").c_str())}) {
+      EXPECT_TRUE(page->isAncestorOf(part)) << part->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(UnitConverterForms, FormUsesTheWindowFontsAndNamesEachField) {
@@ -331,10 +336,12 @@ TEST_F(UnitConverterForms, AHugePasteStopsAtANumbersLengthAndShowsTheError) {
   };
   ConverterTab weight(w, "weight");
   for (const Field &field : {Field{weight.amount, weight.result, "Error"},
-                             Field{w.amount_entry, w.result_label, "Conversion error"}}) {
+                             Field{named<QLineEdit>(w, "amount_entry"),
+                                   named<QLabel>(w, "result_label"), "Conversion error"}}) {
     SCOPED_TRACE(field.error);
     for (QWidget *page = field.entry; page; page = page->parentWidget()) {
-      if (w.tabview->indexOf(page) >= 0) w.tabview->setCurrentWidget(page);
+      if (named<QTabWidget>(w, "tabview")->indexOf(page) >= 0)
+        named<QTabWidget>(w, "tabview")->setCurrentWidget(page);
     }
     field.entry->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(field.entry, Qt::Key_V, Qt::ControlModifier);
@@ -363,7 +370,7 @@ class LocalisedConversion : public WithWindow<::testing::TestWithParam<Localised
 
 TEST_P(LocalisedConversion, TranslatesTheWordsButNotUnitsOrNumbers) {
   const QString language = QString::fromUtf8(GetParam().language);
-  if (window().lang_switcher->currentText() != language) switch_to(language);
+  if (named<QComboBox>(window(), "lang_switcher")->currentText() != language) switch_to(language);
   expect_row(window(), GetParam().row);
 }
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 // Failing checks print a colour as its name, not its bytes.
 inline void PrintTo(const QColor &colour, std::ostream *out) {
@@ -20,6 +22,21 @@ inline void PrintTo(const QColor &colour, std::ostream *out) {
 }
 
 namespace mirvola::test_support {
+
+// The window's widget of type W named `name`: its attribute name, which is
+// also its object name ("calc_display", "weight_from", ...). Tests reach the
+// widgets only through here, so the window's members may change freely. A
+// widget that is missing or of another type throws, which fails the test with
+// its name where a null pointer would crash the whole program.
+template <class W = QWidget>
+W *named(const QObject &window, const char *name) {
+  W *found = window.findChild<W *>(QString::fromLatin1(name));
+  if (!found) {
+    throw std::logic_error(std::string("the window has no ") + W::staticMetaObject.className() +
+                           " named " + name);
+  }
+  return found;
+}
 
 // The entries of a combo box's list, in order.
 inline QStringList combo_items(const QComboBox *box) {
