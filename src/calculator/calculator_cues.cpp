@@ -73,6 +73,21 @@ QString cue_text(const QString &language, const Cue &cue) {
   return {};
 }
 
+QStringList cue_text_gaps() {
+  QStringList gaps;
+  for (const CueTexts &row : kCueTexts) {
+    gaps << missing_entries(
+        row.code,
+        std::array{row.not_a_key, row.percent_needs_a_number, row.too_long_to_paste,
+                   row.nothing_to_paste, row.left_out, row.empty_display},
+        {QStringLiteral("not_a_key"), QStringLiteral("percent_needs_a_number"),
+         QStringLiteral("too_long_to_paste"), QStringLiteral("nothing_to_paste"),
+         QStringLiteral("left_out"), QStringLiteral("empty_display")},
+        "calculator cue");
+  }
+  return gaps;
+}
+
 bool leaves_a_gap(const Cue &cue) {
   return cue.reason == Refusal::NotAKey && !cue.character.trimmed().isEmpty();
 }

@@ -4,6 +4,7 @@
 // hears too. Nothing the user types or pastes is ever dropped without one.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace mirvola {
@@ -38,6 +39,10 @@ inline constexpr qsizetype kMaxPastedCharacters = 100'000;
 // outside the interface's. A character that does not show (a space, a line
 // break) is named by its code point, "U+0020".
 QString cue_text(const QString &language, const Cue &cue);
+
+// The cue texts missing in some interface language, one line each ("fr has no
+// calculator cue for left_out"); empty when every language has every cue.
+QStringList cue_text_gaps();
 
 // What the keypad's display holds, as a screen reader is told after a key that
 // was pressed away from it: its text, or the word for empty.

@@ -94,6 +94,38 @@ constexpr FailureTexts kFailureTexts[] = {
 
 }  // namespace
 
+const char *failure_name(FetchFailure failure) {
+  switch (failure) {  // no default: a reason left out here is a compiler warning
+    case FetchFailure::NoNetwork:
+      return "no_network";
+    case FetchFailure::Refused:
+      return "refused";
+    case FetchFailure::TimedOut:
+      return "timed_out";
+    case FetchFailure::ServiceError:
+      return "service_error";
+    case FetchFailure::Certificate:
+      return "certificate";
+    case FetchFailure::Unreadable:
+      return "unreadable";
+    case FetchFailure::RateLimited:
+      return "rate_limited";
+  }
+  return nullptr;
+}
+
+QStringList failure_text_gaps() {
+  QStringList gaps;
+  for (int value = 0; const char *name = failure_name(FetchFailure(value)); ++value) {
+    const auto row =
+        std::find_if(std::begin(kFailureTexts), std::end(kFailureTexts),
+                     [value](const FailureTexts &r) { return r.failure == FetchFailure(value); });
+    gaps << missing_languages(row == std::end(kFailureTexts) ? decltype(row->text){} : row->text,
+                              "failure line", name);
+  }
+  return gaps;
+}
+
 FetchFailure failure_of(QNetworkReply::NetworkError error) {
   const auto found = std::find_if(std::begin(kErrorReasons), std::end(kErrorReasons),
                                   [error](const ErrorReason &row) { return row.error == error; });

@@ -5,11 +5,14 @@
 
 #include <QNetworkReply>
 #include <QString>
+#include <QStringList>
 
 namespace mirvola {
 
-// A new reason is one more value here and one more row in kFailureTexts
-// (fetch_failure.cpp); whoever judges a reply may then give it.
+// A new reason is one more value here, its name in failure_name (the compiler
+// asks for it) and one more row in kFailureTexts (fetch_failure.cpp, which a
+// test asks for); whoever judges a reply may then give it. The values count
+// up from 0 without a gap.
 enum class FetchFailure {
   NoNetwork,     // no route, no name lookup, host not found
   Refused,       // the connection refused, reset or closed early
@@ -27,6 +30,13 @@ FetchFailure failure_of(QNetworkReply::NetworkError error);
 // Why a whole reply is no answer: an error status says the service refused,
 // otherwise its body could not be read.
 FetchFailure failure_of_unusable_reply(int http_status);
+
+// A reason's name in messages ("timed_out"); nullptr for a value past the last.
+const char *failure_name(FetchFailure failure);
+
+// The reasons without a line in some interface language, one line each ("fr
+// has no failure line for timed_out"); empty when every reason has every line.
+QStringList failure_text_gaps();
 
 // The line under the error text that says why, in `language` (English for a
 // language outside the table). `http_status` is named in a ServiceError's line.

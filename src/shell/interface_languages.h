@@ -73,6 +73,12 @@ QStringList missing_entries(std::string_view code, const Entries &entries, const
   return gaps;
 }
 
+// The languages a row of one text per interface language lacks, one line each
+// in the words of missing_entries ("fr has no failure line for timed_out").
+// For tables keyed by what they say, each row holding every language's text.
+QStringList missing_languages(const std::array<const char *, kLanguageCount> &texts,
+                              const char *what, const char *key);
+
 // Position of `code` in kInterfaceLanguages; std::nullopt for any other code.
 std::optional<std::size_t> language_index(const QString &code);
 

@@ -44,4 +44,32 @@ QString wait_text(const QString &language, WaitText which) {
   return QString::fromUtf8(row->text[language_index(language).value_or(0)]);
 }
 
+const char *wait_text_name(WaitText which) {
+  switch (which) {  // no default: a text left out here is a compiler warning
+    case WaitText::Cancel:
+      return "cancel";
+    case WaitText::AskingRates:
+      return "asking_rates";
+    case WaitText::AskingTranslation:
+      return "asking_translation";
+    case WaitText::Cancelled:
+      return "cancelled";
+    case WaitText::ListNotLoaded:
+      return "list_not_loaded";
+  }
+  return nullptr;
+}
+
+QStringList wait_text_gaps() {
+  QStringList gaps;
+  for (int value = 0; const char *name = wait_text_name(WaitText(value)); ++value) {
+    const auto row =
+        std::find_if(std::begin(kWaitTexts), std::end(kWaitTexts),
+                     [value](const WaitTexts &r) { return r.which == WaitText(value); });
+    gaps << missing_languages(row == std::end(kWaitTexts) ? decltype(row->text){} : row->text,
+                              "wait text", name);
+  }
+  return gaps;
+}
+
 }  // namespace mirvola

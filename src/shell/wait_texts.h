@@ -4,6 +4,7 @@
 // (English for a language outside the table).
 
 #include <QString>
+#include <QStringList>
 
 namespace mirvola {
 
@@ -16,5 +17,13 @@ enum class WaitText {
 };
 
 QString wait_text(const QString &language, WaitText which);
+
+// A text's name in messages ("cancelled"); nullptr for a value past the last.
+// The values count up from 0 without a gap.
+const char *wait_text_name(WaitText which);
+
+// The texts missing in some interface language, one line each ("fr has no
+// wait text for cancelled"); empty when every text is in every language.
+QStringList wait_text_gaps();
 
 }  // namespace mirvola

@@ -47,13 +47,12 @@ TEST(FetchFailure, AWholeReplyThatIsNoAnswerIsAnErrorStatusOrUnreadable) {
 }
 
 TEST(FetchFailure, EveryReasonHasALineInEveryLanguageAndAnErrorNamesItsStatus) {
-  for (const FetchFailure failure :
-       {FetchFailure::NoNetwork, FetchFailure::Refused, FetchFailure::TimedOut,
-        FetchFailure::ServiceError, FetchFailure::Certificate, FetchFailure::Unreadable}) {
+  for (int value = 0; const char *name = mirvola::failure_name(FetchFailure(value)); ++value) {
     for (const char *language : {"en", "ru", "zh", "de", "fr", "uk"}) {
-      const QString line = mirvola::failure_line(QString::fromLatin1(language), failure, 429);
-      EXPECT_FALSE(line.isEmpty()) << language;
-      EXPECT_FALSE(line.contains('%')) << language;
+      const QString line =
+          mirvola::failure_line(QString::fromLatin1(language), FetchFailure(value), 429);
+      EXPECT_FALSE(line.isEmpty()) << name << " in " << language;
+      EXPECT_FALSE(line.contains('%')) << name << " in " << language;
     }
   }
   EXPECT_EQ(mirvola::failure_line("en", FetchFailure::ServiceError, 503),

@@ -9,10 +9,13 @@
 #include <array>
 #include <utility>
 
+#include "calculator/calculator_cues.h"
+#include "net/fetch_failure.h"
 #include "shell/accessible_names.h"
 #include "shell/extra_texts.h"
 #include "shell/short_tab_names.h"
 #include "shell/text_table.h"
+#include "shell/wait_texts.h"
 #include "support/qt_printing.h"
 
 namespace mirvola {
@@ -26,6 +29,9 @@ TEST(InterfaceLanguages, NoTableLacksAnEntry) {
       {"shell/short_tab_names.cpp", short_tab_name_gaps()},
       {"shell/accessible_names.cpp", accessible_name_gaps()},
       {"shell/extra_texts.cpp", extra_text_gaps()},
+      {"shell/wait_texts.cpp", wait_text_gaps()},
+      {"calculator/calculator_cues.cpp", cue_text_gaps()},
+      {"net/fetch_failure.cpp", failure_text_gaps()},
   };
   for (const auto &[file, gaps] : tables)
     EXPECT_TRUE(gaps.isEmpty()) << file << ":\n  " << gaps.join("\n  ").toStdString();

@@ -20,6 +20,7 @@
 #include "support/closed_port.h"
 #include "support/hanging_server.h"
 #include "support/loopback_server.h"
+#include "support/offline.h"
 #include "support/qt_printing.h"
 #include "support/wait_support.h"
 #include "support/window_support.h"
@@ -109,9 +110,8 @@ TEST(FailureReason, EachFailureSaysWhyUnderTheErrorTextInTheInterfaceLanguage) {
 #endif
 
   for (const Row &row : rows) {
-    Mirvola window({.rate_service = row.service,
-                    .rate_mirror = refusing_url(),
-                    .translation_service = row.service},
+    Mirvola window(mirvola::test_support::offline_endpoints(
+                       {.rate_service = row.service, .translation_service = row.service}),
                    {.rates = 1500ms, .translation = 1500ms});
     ASSERT_TRUE(settle(window)) << row.name;
     for (const char *language : {"English", "Deutsch"}) {
@@ -151,9 +151,7 @@ TEST(FailureReason, EachFailureSaysWhyUnderTheErrorTextInTheInterfaceLanguage) {
 // A reply that cannot go on ends its wait at once, not at the deadline.
 TEST(FailureReason, AReplyThatCannotGoOnEndsTheWaitAtOnce) {
   ScriptedServer broken(bad_chunk_then_close);
-  Mirvola window({.rate_service = broken.base_url(),
-                  .rate_mirror = refusing_url(),
-                  .translation_service = refusing_url()},
+  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = broken.base_url()}),
                  {.rates = 60s});
   // Well within the deadline: the list's wait ends when its reply breaks.
   ASSERT_TRUE(QTest::qWaitFor([&] { return !mirvola::test_support::waiting(window); }, 20'000));

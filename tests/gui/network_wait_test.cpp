@@ -38,7 +38,6 @@ namespace {
 using namespace std::chrono_literals;
 using mirvola::test_support::HangingServer;
 using mirvola::test_support::once;
-using mirvola::test_support::refusing_url;
 using mirvola::test_support::settle;
 using mirvola::test_support::waiting;
 
@@ -110,10 +109,9 @@ struct ShownWindow {
 
 TEST(ToolWait, TheStartUpWaitHoldsOnlyTheCurrencyTab) {
   HangingServer server;  // never answers the currency list
-  ShownWindow shown_window({.rate_service = server.base_url(),
-                            .rate_mirror = refusing_url(),
-                            .translation_service = refusing_url()},
-                           {.rates = 30s});
+  ShownWindow shown_window(
+      mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
+      {.rates = 30s});
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 1; }, 10'000));
   ASSERT_TRUE(waiting(window));
@@ -151,10 +149,9 @@ TEST(ToolWait, TheStartUpWaitHoldsOnlyTheCurrencyTab) {
 
 TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
   HangingServer server(0ms, kCurrencyList);
-  ShownWindow shown_window({.rate_service = server.base_url(),
-                            .rate_mirror = refusing_url(),
-                            .translation_service = refusing_url()},
-                           {.rates = 30s});
+  ShownWindow shown_window(
+      mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
+      {.rates = 30s});
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(settle(window));
   server.answer(std::nullopt, {});
@@ -210,10 +207,9 @@ TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
 
 TEST(ToolWait, ATranslationWaitsAloneAndCanBeCancelled) {
   HangingServer server;  // never answers
-  ShownWindow shown_window({.rate_service = refusing_url(),
-                            .rate_mirror = refusing_url(),
-                            .translation_service = server.base_url()},
-                           {.translation = 30s});
+  ShownWindow shown_window(
+      mirvola::test_support::offline_endpoints({.translation_service = server.base_url()}),
+      {.translation = 30s});
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(settle(window));
   click_tab(window, "translator");
@@ -260,10 +256,10 @@ TEST(ToolWait, ATranslationWaitsAloneAndCanBeCancelled) {
 TEST(ToolWait, ALanguageSwitchDropsTheWaitsAndNoLateAnswerLandsInTheNewScreen) {
   HangingServer rates(0ms, kCurrencyList);
   HangingServer translation(600ms, kTranslation);
-  ShownWindow shown_window({.rate_service = rates.base_url(),
-                            .rate_mirror = refusing_url(),
-                            .translation_service = translation.base_url()},
-                           {.rates = 30s, .translation = 30s});
+  ShownWindow shown_window(
+      mirvola::test_support::offline_endpoints(
+          {.rate_service = rates.base_url(), .translation_service = translation.base_url()}),
+      {.rates = 30s, .translation = 30s});
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(settle(window));
   rates.answer(600ms, kRates);
@@ -292,10 +288,10 @@ TEST(ToolWait, ALanguageSwitchDropsTheWaitsAndNoLateAnswerLandsInTheNewScreen) {
 TEST(ToolWait, CancellingOneToolsWaitLeavesAnotherToolsRequestAlone) {
   HangingServer rates(0ms, kCurrencyList);
   HangingServer translation(800ms, kTranslation);
-  ShownWindow shown_window({.rate_service = rates.base_url(),
-                            .rate_mirror = refusing_url(),
-                            .translation_service = translation.base_url()},
-                           {.rates = 30s, .translation = 30s});
+  ShownWindow shown_window(
+      mirvola::test_support::offline_endpoints(
+          {.rate_service = rates.base_url(), .translation_service = translation.base_url()}),
+      {.rates = 30s, .translation = 30s});
   Mirvola &window = shown_window.window;
   ASSERT_TRUE(settle(window));
   rates.answer(std::nullopt, {});
