@@ -24,6 +24,7 @@
 #include "mirvola.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
+#include "support/qt_printing.h"
 #include "support/wait_support.h"
 #include "support/window_support.h"
 

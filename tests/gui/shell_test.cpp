@@ -21,6 +21,7 @@
 #include "shell/interface_languages.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
+#include "support/qt_printing.h"
 #include "support/window_support.h"
 
 using mirvola::test_support::named;
