@@ -10,42 +10,6 @@ namespace mirvola {
 
 namespace {
 
-struct ErrorReason {
-  QNetworkReply::NetworkError error;
-  FetchFailure failure;
-};
-
-// Errors Qt gives without any answer from the service, and what they mean to
-// the user. Anything else a finished reply can end with (a redirect that is
-// refused, a protocol breach, a body over its cap) is a reply that could not be read.
-constexpr ErrorReason kErrorReasons[] = {
-    {QNetworkReply::HostNotFoundError, FetchFailure::NoNetwork},
-    {QNetworkReply::TemporaryNetworkFailureError, FetchFailure::NoNetwork},
-    {QNetworkReply::NetworkSessionFailedError, FetchFailure::NoNetwork},
-    {QNetworkReply::UnknownNetworkError, FetchFailure::NoNetwork},
-    {QNetworkReply::ProxyNotFoundError, FetchFailure::NoNetwork},
-    {QNetworkReply::ProxyConnectionRefusedError, FetchFailure::NoNetwork},
-    {QNetworkReply::ProxyConnectionClosedError, FetchFailure::NoNetwork},
-    {QNetworkReply::ProxyTimeoutError, FetchFailure::NoNetwork},
-    {QNetworkReply::ConnectionRefusedError, FetchFailure::Refused},
-    {QNetworkReply::RemoteHostClosedError, FetchFailure::Refused},
-    {QNetworkReply::TimeoutError, FetchFailure::TimedOut},
-    {QNetworkReply::SslHandshakeFailedError, FetchFailure::Certificate},
-    // Errors Qt reports for a status line of 4xx or 5xx.
-    {QNetworkReply::ProtocolInvalidOperationError, FetchFailure::ServiceError},
-    {QNetworkReply::AuthenticationRequiredError, FetchFailure::ServiceError},
-    {QNetworkReply::ContentAccessDenied, FetchFailure::ServiceError},
-    {QNetworkReply::ContentNotFoundError, FetchFailure::ServiceError},
-    {QNetworkReply::ContentOperationNotPermittedError, FetchFailure::ServiceError},
-    {QNetworkReply::ContentConflictError, FetchFailure::ServiceError},
-    {QNetworkReply::ContentGoneError, FetchFailure::ServiceError},
-    {QNetworkReply::UnknownContentError, FetchFailure::ServiceError},
-    {QNetworkReply::InternalServerError, FetchFailure::ServiceError},
-    {QNetworkReply::OperationNotImplementedError, FetchFailure::ServiceError},
-    {QNetworkReply::ServiceUnavailableError, FetchFailure::ServiceError},
-    {QNetworkReply::UnknownServerError, FetchFailure::ServiceError},
-};
-
 struct FailureTexts {
   FetchFailure failure;
   // One per interface language, in its order; %1 is the HTTP status.
@@ -124,12 +88,6 @@ QStringList failure_text_gaps() {
                               "failure line", name);
   }
   return gaps;
-}
-
-FetchFailure failure_of(QNetworkReply::NetworkError error) {
-  const auto found = std::find_if(std::begin(kErrorReasons), std::end(kErrorReasons),
-                                  [error](const ErrorReason &row) { return row.error == error; });
-  return found == std::end(kErrorReasons) ? FetchFailure::Unreadable : found->failure;
 }
 
 FetchFailure failure_of_unusable_reply(int http_status) {

@@ -1,9 +1,9 @@
 #pragma once
 // Why a request brought no answer, and how that reads under a tool's error
 // text. The reasons are what a user can act on: check the network, wait, or
-// give up. No network code runs here; only Qt's error codes are read.
+// give up. No network code runs here: the HTTPS client sorts Qt's errors into
+// these reasons (failure_of in https_client.h).
 
-#include <QNetworkReply>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +22,6 @@ enum class FetchFailure {
   Unreadable,    // a reply came, but it is not what was asked for
   RateLimited,   // the service refuses for now: too many requests from here
 };
-
-// The reason for a reply that ended with `error`. An error Qt gives for an
-// HTTP status is a ServiceError.
-FetchFailure failure_of(QNetworkReply::NetworkError error);
 
 // Why a whole reply is no answer: an error status says the service refused,
 // otherwise its body could not be read.

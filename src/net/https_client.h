@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -20,6 +21,10 @@ namespace mirvola {
 // how long a host may keep its answer back before the next is asked too.
 inline constexpr std::chrono::milliseconds kDefaultDeadline{std::chrono::seconds(10)};
 inline constexpr std::chrono::milliseconds kDefaultHeadStart{std::chrono::seconds(3)};
+
+// The reason for a reply that ended with Qt's `error`. An error Qt gives for
+// an HTTP status is a ServiceError.
+FetchFailure failure_of(QNetworkReply::NetworkError error);
 
 struct FetchRequest {
   QUrl url;

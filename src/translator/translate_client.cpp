@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -62,10 +63,15 @@ class PieceChain : public PendingFetch {
     fetch_request.follow_redirects = false;
     fetch_request.deadline = std::chrono::milliseconds(time_left_.remainingTime());
     // Only a reply that holds a translation is an answer; the service limiting
-    // requests is a reason of its own.
-    auto judge = [](const FetchReply &reply) -> std::optional<FetchFailure> {
-      const auto read = read_translate_reply(reply.http_status, reply.redirect_to, reply.body);
-      if (std::holds_alternative<Translation>(read)) return std::nullopt;
+    // requests is a reason of its own. The translation read here is the one
+    // the answer's callback adds, so a reply is read once.
+    auto read_piece = std::make_shared<Translation>();
+    auto judge = [read_piece](const FetchReply &reply) -> std::optional<FetchFailure> {
+      auto read = read_translate_reply(reply.http_status, reply.redirect_to, reply.body);
+      if (auto *translation = std::get_if<Translation>(&read)) {
+        *read_piece = std::move(*translation);
+        return std::nullopt;
+      }
       if (std::get<TranslationFailure>(read) == TranslationFailure::RateLimited) {
         return FetchFailure::RateLimited;
       }
@@ -73,14 +79,12 @@ class PieceChain : public PendingFetch {
     };
     current_ = fetcher_.fetch(
         fetch_request,
-        [this](FetchOutcome outcome) {
+        [this, read_piece](FetchOutcome outcome) {
           if (!outcome) {
             end({.failure = outcome.failure, .http_status = outcome.http_status});
             return;
           }
-          const auto read = read_translate_reply(outcome.reply->http_status,
-                                                 outcome.reply->redirect_to, outcome.reply->body);
-          const Translation &piece_translation = std::get<Translation>(read);
+          const Translation &piece_translation = *read_piece;
           translation_.text += piece_translation.text;
           if (translation_.detected_source.isEmpty()) {
             translation_.detected_source = piece_translation.detected_source;

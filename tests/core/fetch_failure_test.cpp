@@ -1,5 +1,5 @@
-// Why a request failed: Qt's errors sorted into what a user can act on, and
-// the line that says so.
+// Why a request failed, and the line that says so. (How Qt's errors are
+// sorted into these reasons is tested with the HTTPS client.)
 
 #include "net/fetch_failure.h"
 
@@ -10,34 +10,6 @@
 namespace {
 
 using mirvola::FetchFailure;
-
-struct ErrorRow {
-  const char *name;
-  QNetworkReply::NetworkError error;
-  FetchFailure failure;
-};
-
-const ErrorRow kErrors[] = {
-    {"host not found", QNetworkReply::HostNotFoundError, FetchFailure::NoNetwork},
-    {"no route", QNetworkReply::UnknownNetworkError, FetchFailure::NoNetwork},
-    {"network down", QNetworkReply::TemporaryNetworkFailureError, FetchFailure::NoNetwork},
-    {"refused", QNetworkReply::ConnectionRefusedError, FetchFailure::Refused},
-    {"reset or closed", QNetworkReply::RemoteHostClosedError, FetchFailure::Refused},
-    {"socket timeout", QNetworkReply::TimeoutError, FetchFailure::TimedOut},
-    {"certificate", QNetworkReply::SslHandshakeFailedError, FetchFailure::Certificate},
-    {"404", QNetworkReply::ContentNotFoundError, FetchFailure::ServiceError},
-    {"500", QNetworkReply::InternalServerError, FetchFailure::ServiceError},
-    {"503", QNetworkReply::ServiceUnavailableError, FetchFailure::ServiceError},
-    {"other 4xx", QNetworkReply::UnknownContentError, FetchFailure::ServiceError},
-    {"broken protocol", QNetworkReply::ProtocolFailure, FetchFailure::Unreadable},
-    {"unsafe redirect", QNetworkReply::InsecureRedirectError, FetchFailure::Unreadable},
-    {"our own abort", QNetworkReply::OperationCanceledError, FetchFailure::Unreadable},
-};
-
-TEST(FetchFailure, QtErrorsMeanWhatTheUserCanDo) {
-  for (const ErrorRow &row : kErrors)
-    EXPECT_EQ(mirvola::failure_of(row.error), row.failure) << row.name;
-}
 
 TEST(FetchFailure, AWholeReplyThatIsNoAnswerIsAnErrorStatusOrUnreadable) {
   EXPECT_EQ(mirvola::failure_of_unusable_reply(200), FetchFailure::Unreadable);

@@ -24,6 +24,34 @@ using namespace std::chrono_literals;
 using test_support::fetch;
 using test_support::LoopbackServer;
 
+// Qt's errors, sorted into what a user can act on.
+struct ErrorRow {
+  const char *name;
+  QNetworkReply::NetworkError error;
+  FetchFailure failure;
+};
+
+const ErrorRow kErrors[] = {
+    {"host not found", QNetworkReply::HostNotFoundError, FetchFailure::NoNetwork},
+    {"no route", QNetworkReply::UnknownNetworkError, FetchFailure::NoNetwork},
+    {"network down", QNetworkReply::TemporaryNetworkFailureError, FetchFailure::NoNetwork},
+    {"refused", QNetworkReply::ConnectionRefusedError, FetchFailure::Refused},
+    {"reset or closed", QNetworkReply::RemoteHostClosedError, FetchFailure::Refused},
+    {"socket timeout", QNetworkReply::TimeoutError, FetchFailure::TimedOut},
+    {"certificate", QNetworkReply::SslHandshakeFailedError, FetchFailure::Certificate},
+    {"404", QNetworkReply::ContentNotFoundError, FetchFailure::ServiceError},
+    {"500", QNetworkReply::InternalServerError, FetchFailure::ServiceError},
+    {"503", QNetworkReply::ServiceUnavailableError, FetchFailure::ServiceError},
+    {"other 4xx", QNetworkReply::UnknownContentError, FetchFailure::ServiceError},
+    {"broken protocol", QNetworkReply::ProtocolFailure, FetchFailure::Unreadable},
+    {"unsafe redirect", QNetworkReply::InsecureRedirectError, FetchFailure::Unreadable},
+    {"our own abort", QNetworkReply::OperationCanceledError, FetchFailure::Unreadable},
+};
+
+TEST(FetchFailure, QtErrorsMeanWhatTheUserCanDo) {
+  for (const ErrorRow &row : kErrors) EXPECT_EQ(failure_of(row.error), row.failure) << row.name;
+}
+
 template <typename Server>
 QUrl at(const Server &server, const QString &path) {
   QUrl url = server.base_url();
