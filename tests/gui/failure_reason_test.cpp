@@ -26,9 +26,9 @@
 #include "support/window_support.h"
 #if !defined(_WIN32)
 #include "support/tls_server.h"
+#endif
 
 using mirvola::test_support::named;
-#endif
 
 namespace {
 
