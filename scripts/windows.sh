@@ -201,18 +201,26 @@ prepare_wine() {
   cp /usr/share/wine/fonts/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
 }
 
-# The tests of the last CTest run that failed having printed nothing, in under
-# a second: programs Wine did not start.
-unstarted_failures() {
+# The tests of the last CTest run that failed only because of Wine: those that
+# printed nothing in under a second (programs Wine did not start), and those
+# that printed GoogleTest's summary of every test passed and no failure, yet
+# ran into the time limit (programs Wine did not let end; the shortest limit
+# is 300 s).
+wine_failures() {
   local log=$build/Testing/Temporary
   [[ -s $log/LastTestsFailed.log ]] || return 0
   awk '
     FNR == NR { sub(/^[0-9]+:/, ""); failed[$0] = 1; next }
     /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); next }
-    /^Output:$/ { getline; reading = 1; printed = 0; next }
+    /^Output:$/ { getline; reading = 1; printed = 0; passed = 0; refused = 0; next }
     reading && /^<end of output>$/ { reading = 0; next }
+    reading && /^\[  PASSED  \]/ { passed = 1 }
+    reading && /^\[  FAILED  \]/ { refused = 1 }
     reading { printed = 1; next }
-    /^Test time = / { if ((name in failed) && !printed && $4 + 0 < 1) print name }
+    /^Test time = / {
+      if (!(name in failed)) next
+      if ((!printed && $4 + 0 < 1) || (passed && !refused && $4 + 0 >= 299)) print name
+    }
   ' "$log/LastTestsFailed.log" "$log/LastTest.log"
 }
 
@@ -336,16 +344,17 @@ case $what in
       status=$?
     # What could not be checked here, and why: never a silent skip.
     skipped=$(grep -h -E '^(Skipped on|Not checked here)' "$build/Testing/Temporary/LastTest.log" | sort -u || true)
-    # Wine itself now and then fails to start a program: the test then fails
-    # at once, before printing anything. When every failure is one of those,
-    # they run once more, named here, and the stage fails if one fails again;
-    # any other failure fails the stage as it is.
+    # Wine itself now and then fails to start a program (the test fails at
+    # once, printing nothing) or to end one whose tests have all passed (it
+    # runs into the time limit after GoogleTest's summary). When every failure
+    # is one of those, they run once more, named here, and the stage fails if
+    # one fails again; any other failure fails the stage as it is.
     if ((status != 0)); then
-      unstarted=$(unstarted_failures)
+      hiccups=$(wine_failures)
       failed=$(grep -c . "$build/Testing/Temporary/LastTestsFailed.log" || true)
-      if [[ -n $unstarted ]] && (($(grep -c . <<<"$unstarted") == failed)); then
-        echo "windows.sh: Wine did not start these (they failed at once, printing nothing); they run once more:"
-        sed 's/^/  /' <<<"$unstarted"
+      if [[ -n $hiccups ]] && (($(grep -c . <<<"$hiccups") == failed)); then
+        echo "windows.sh: Wine did not start or did not end these; they run once more:"
+        sed 's/^/  /' <<<"$hiccups"
         status=0
         (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure --timeout 600) ||
           status=$?
