@@ -36,8 +36,8 @@ bool leaves_a_gap(const Cue &cue);
 inline constexpr qsizetype kMaxPastedCharacters = 100'000;
 
 // The cue's line in `language` ("en", "ru", ...); English for a language
-// outside the interface's. A character that does not show (a space, a line
-// break) is named by its code point, "U+0020".
+// outside the interface's. A space is named by its word ("space"), another
+// character that does not show (a line break, a tab) by its code point, "U+000A".
 QString cue_text(const QString &language, const Cue &cue);
 
 // The cue texts missing in some interface language, one line each ("fr has no

@@ -122,8 +122,11 @@ TEST(CalculatorKeys, CuesSayWhatWasRefusedInTheInterfaceLanguage) {
   EXPECT_EQ(cue_text(u"ru"_s, paren), u"У калькулятора нет клавиши «(»"_s);
   EXPECT_EQ(cue_text(u"de"_s, Cue{Refusal::PercentNeedsANumber, {}}),
             u"„%“ wirkt nur auf eine einzelne Zahl"_s);
-  EXPECT_EQ(cue_text(u"en"_s, Cue{Refusal::NotAKey, u" "_s}),
-            u"“U+0020” is not a calculator key"_s);
+  EXPECT_EQ(cue_text(u"en"_s, Cue{Refusal::NotAKey, u" "_s}), u"“space” is not a calculator key"_s);
+  EXPECT_EQ(cue_text(u"de"_s, Cue{Refusal::NotAKey, u" "_s}),
+            u"„Leerzeichen“ ist keine Taste des Rechners"_s);
+  EXPECT_EQ(cue_text(u"en"_s, Cue{Refusal::NotAKey, u"\t"_s}),
+            u"“U+0009” is not a calculator key"_s);
   EXPECT_EQ(cue_text(u"en"_s, Cue{Refusal::TooLongToPaste, {}}),
             u"Too long to paste: more than 100000 characters"_s);
   EXPECT_EQ(cue_text(u"xx"_s, paren), cue_text(u"en"_s, paren)) << "English outside the list";
