@@ -20,9 +20,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "mirvola.h"
 #include "shell/interface_languages.h"
+#include "support/hanging_server.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/qt_printing.h"
@@ -362,6 +364,9 @@ TEST(Layout, SmallWindowsScrollInsteadOfOverlapping) {
   Mirvola window(offline());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // The currency list's refusal first: where it comes late (under Wine),
+  // the form would be measured as it changes back from the wait.
+  ASSERT_TRUE(mirvola::test_support::settle(window));
   resize_and_settle(window, QSize(400, 300));
   EXPECT_EQ(window.size(), QSize(400, 300));
   for (int tab = 0; tab < named<QTabWidget>(window, "tabview")->count(); ++tab) {
@@ -512,3 +517,29 @@ TEST(Layout, LargeWindowsKeepTheFormsInShape) {
 }
 
 }  // namespace
+
+// While the currency list is on its way, its wait line stands between the
+// button and the result at every size, on top of nothing.
+TEST(Layout, TheWaitLineOfTheCurrencyListOverlapsNothing) {
+  mirvola::test_support::HangingServer server;  // never answers
+  Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int currency = static_cast<int>(window.tab_keys.indexOf(QStringLiteral("currency")));
+  for (const QSize size : {kStartSize, kSmallSize, QSize(400, 300)}) {
+    resize_and_settle(window, size);
+    named<QTabWidget>(window, "tabview")->setCurrentIndex(currency);
+    settle_layout();
+    ASSERT_TRUE(mirvola::test_support::waiting(window));
+    const std::vector<Placed> controls = controls_of(page_of(window, currency));
+    EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
+                            [](const Placed &c) { return c.name == u"currency_wait_line"; }));
+    for (std::size_t a = 0; a < controls.size(); ++a) {
+      for (std::size_t b = a + 1; b < controls.size(); ++b) {
+        EXPECT_FALSE(controls[a].rect.intersects(controls[b].rect))
+            << controls[a].name.toStdString() << " and " << controls[b].name.toStdString() << " at "
+            << size_text(size).toStdString();
+      }
+    }
+  }
+}
