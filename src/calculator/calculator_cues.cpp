@@ -18,31 +18,39 @@ struct CueTexts {
   const char *nothing_to_paste;
   const char *left_out;
   const char *empty_display;
-  const char *space;  // the space character, named in a cue
+  const char *space;       // the space character, named in a cue
+  const char *use_result;  // the history's menu item that recalls a line's result
 };
 
 constexpr std::array<CueTexts, kLanguageCount> kCueTexts{{
     {"en", "“%1” is not a calculator key", "“%” works on a single number only",
      "Too long to paste: more than %1 characters", "The clipboard holds no text",
-     "Not calculated: “%1” is missing from the expression; correct it with ← or C", "empty",
-     "space"},
+     "Not calculated: “%1” is not a calculator key; erase back to it with ← or clear with C",
+     "empty", "space", "Use this result"},
     {"ru", "У калькулятора нет клавиши «%1»", "Клавиша «%» действует только на одно число",
      "Слишком длинный текст для вставки: больше %1 знаков", "В буфере обмена нет текста",
-     "Не вычислено: в выражении нет символа «%1»; исправьте его клавишей ← или C", "пусто",
-     "пробел"},
+     "Не вычислено: «%1» — не клавиша калькулятора; сотрите до этого знака клавишей ← или очистите "
+     "всё клавишей C",
+     "пусто", "пробел", "Взять этот результат"},
     {"zh", "计算器没有“%1”键", "“%”键只作用于单个数字", "文本过长，无法粘贴：超过 %1 个字符",
-     "剪贴板中没有文本", "未计算：表达式缺少“%1”，请用 ← 或 C 修改", "空", "空格"},
+     "剪贴板中没有文本", "未计算：计算器没有“%1”键；请用 ← 删除到它为止，或用 C 全部清除", "空",
+     "空格", "使用此结果"},
     {"de", "„%1“ ist keine Taste des Rechners", "„%“ wirkt nur auf eine einzelne Zahl",
      "Zu lang zum Einfügen: mehr als %1 Zeichen", "Die Zwischenablage enthält keinen Text",
-     "Nicht berechnet: Im Ausdruck fehlt „%1“; mit ← oder C korrigieren", "leer", "Leerzeichen"},
+     "Nicht berechnet: „%1“ ist keine Taste des Rechners; mit ← bis dorthin löschen oder mit C "
+     "alles löschen",
+     "leer", "Leerzeichen", "Dieses Ergebnis verwenden"},
     {"fr", "« %1 » n’est pas une touche de la calculatrice",
      "« % » ne s’applique qu’à un nombre seul", "Trop long pour être collé : plus de %1 caractères",
      "Le presse-papiers ne contient pas de texte",
-     "Non calculé : il manque « %1 » dans l’expression ; corrigez avec ← ou C", "vide", "espace"},
+     "Non calculé : « %1 » n’est pas une touche de la calculatrice ; effacez jusqu’à ce caractère "
+     "avec ← ou tout avec C",
+     "vide", "espace", "Utiliser ce résultat"},
     {"uk", "У калькулятора немає клавіші «%1»", "Клавіша «%» діє лише на одне число",
      "Задовгий текст для вставлення: понад %1 знаків", "У буфері обміну немає тексту",
-     "Не обчислено: у виразі немає символу «%1»; виправте його клавішею ← або C", "порожньо",
-     "пробіл"},
+     "Не обчислено: «%1» — не клавіша калькулятора; зітріть до цього знака клавішею ← або "
+     "очистьте все клавішею C",
+     "порожньо", "пробіл", "Взяти цей результат"},
 }};
 static_assert(follows_interface_languages(kCueTexts));
 
@@ -84,21 +92,23 @@ QStringList cue_text_gaps() {
     gaps << missing_entries(
         row.code,
         std::array{row.not_a_key, row.percent_needs_a_number, row.too_long_to_paste,
-                   row.nothing_to_paste, row.left_out, row.empty_display, row.space},
+                   row.nothing_to_paste, row.left_out, row.empty_display, row.space,
+                   row.use_result},
         {QStringLiteral("not_a_key"), QStringLiteral("percent_needs_a_number"),
          QStringLiteral("too_long_to_paste"), QStringLiteral("nothing_to_paste"),
-         QStringLiteral("left_out"), QStringLiteral("empty_display"), QStringLiteral("space")},
+         QStringLiteral("left_out"), QStringLiteral("empty_display"), QStringLiteral("space"),
+         QStringLiteral("use_result")},
         "calculator cue");
   }
   return gaps;
 }
 
-bool leaves_a_gap(const Cue &cue) {
-  return cue.reason == Refusal::NotAKey && !cue.character.trimmed().isEmpty();
-}
-
 QString spoken_display(const QString &language, const QString &shown) {
   return shown.isEmpty() ? QString::fromUtf8(texts_of(language).empty_display) : shown;
+}
+
+QString use_result_text(const QString &language) {
+  return QString::fromUtf8(texts_of(language).use_result);
 }
 
 }  // namespace mirvola
