@@ -460,9 +460,7 @@ const char *const kNamedWidgets[] = {
     "to_lang",      "trans_output",
 };
 
-QString shown_buffer(QString buffer) {
-  return buffer.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
-}
+QString shown_buffer(const QString &buffer) { return mirvola::display_text(buffer); }
 
 // `text` as the keys a keyboard would send for it: control characters come
 // with the key that makes them, other characters with the key of their
