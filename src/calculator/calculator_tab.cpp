@@ -642,11 +642,23 @@ void Mirvola::calc_type(const QString &typed) {
 }
 
 // The display takes focus, so the next key goes on from the result (Enter is
-// "=" there) and a screen reader says the display with its new text.
+// "=" there), and its new text is said. Told first as an edit, the change
+// would move a screen reader's attention to the display unsaid (Orca 43), and
+// the focus would then go unsaid too; and Orca reads a focused line edit
+// without its last character, so the text is said on its own as well.
 void Mirvola::calc_recall(int line) {
   if (line < 0 || line >= history_lines.size()) return;
-  calc_show(mirvola::recall_result(current, history_lines[line]));
+  const mirvola::KeyEffect effect = mirvola::recall_result(current, history_lines[line]);
+  if (calc_display->hasFocus()) {
+    calc_show(effect);  // heard as the edit it is, as a result of "="
+    return;
+  }
+  {
+    mirvola::QuietBuild quiet;
+    calc_show(effect);
+  }
   calc_display->setFocus(Qt::OtherFocusReason);
+  mirvola::announce(calc_display, mirvola::spoken_display(current_lang, effect.shown));
 }
 
 void Mirvola::calc_show(const mirvola::KeyEffect &effect) {

@@ -862,6 +862,7 @@ TEST_F(Calculator, AHistoryLineGivesItsResultBack) {
   EXPECT_EQ(QApplication::focusWidget(), field);
   EXPECT_EQ(display_events, (std::vector<std::pair<QAccessible::Event, QString>>{
                                 {QAccessible::TextUpdated, u"5+>36"_s}}));
+  EXPECT_EQ(last_announcement(*window), u"36"_s) << "the display's new text is said";
   EXPECT_EQ(window->history_lines, (QStringList{u"12×3 = 36"_s, u"2+2 = 4"_s}));
   type(field, u"+4\r"_s);
   EXPECT_EQ(window->history_lines.last(), u"36+4 = 40"_s);
@@ -889,6 +890,7 @@ TEST_F(Calculator, AHistoryLineGivesItsResultBack) {
   menu->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(display(), u"4"_s);
+  EXPECT_EQ(last_announcement(*window), u"4"_s);
   EXPECT_EQ(QApplication::focusWidget(), field);
 
   // A double click on the first line.
