@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "converters/converter_form_ui.h"
@@ -113,10 +114,13 @@ class Mirvola : public QMainWindow {
   QComboBox *from_combo = nullptr;
   QComboBox *to_combo = nullptr;
   QLabel *result_label = nullptr;
-  QLabel *rates_date_label = nullptr;    // which day's rates the last result used
-  QLabel *currency_reason = nullptr;     // why the last conversion failed
-  QLabel *currency_list_note = nullptr;  // why the list is the built-in one
-  mirvola::ToolWait *currency_wait = nullptr;
+  QLabel *rates_date_label = nullptr;          // which day's rates the last result used
+  QLabel *currency_reason = nullptr;           // why the last conversion failed
+  QLabel *currency_list_note = nullptr;        // why the list is the built-in one
+  mirvola::ToolWait *currency_wait = nullptr;  // a conversion's
+  // The list's own request, from a screen build until its answer has been
+  // shown; no conversion waits for it.
+  std::unique_ptr<mirvola::PendingFetch> currency_list_request;
 
   // Unit converters: the form of each, by converter id ("weight"). Its
   // widgets are named "weight_amount", "weight_from", "weight_to" and
