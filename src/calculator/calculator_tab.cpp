@@ -519,8 +519,12 @@ void Mirvola::calc_button(const QString &value) {
     static_cast<HistoryBox *>(history_text)->show_newest();
   }
   const mirvola::TextChange &change = effect.change;
-  mirvola::show_text_change(calc_display, effect.shown, change.position, change.removed,
-                            change.inserted);
+  // A result is heard once, as the announcement below: told as the display's
+  // edit too, it would be spoken twice ("36", "notification 36.").
+  const bool result = value.contains(QChar(kEquals)) && !effect.cue;
+  mirvola::show_text_change(calc_display, effect.shown, change.position,
+                            result ? QString() : change.removed,
+                            result ? QString() : change.inserted);
   show_cue(*this, effect.cue);
   if (effect.cue) return;
   // A result is spoken. In the display, typed keys are heard as its edits;

@@ -106,7 +106,9 @@ void Mirvola::build_currency() {
               .caption_font = font_label,
               .field_font = font_main,
               .result_font = font_result,
-              .on_convert = [this] { convert_currency(); }});
+              .on_convert = [this] { convert_currency(); },
+              .language = current_lang,
+              .units_from_list = false});
 
   amount_entry = form.value_entry;
   from_combo = form.from_box;
@@ -126,8 +128,8 @@ void Mirvola::build_currency() {
   // Under the result: which day's rates it used, or why there is none. Empty
   // until a conversion.
   rates_date_label = make_line(outer, result_label, QStringLiteral("rates_date_label"), font_label);
-  currency_reason =
-      make_line(outer, rates_date_label, QStringLiteral("currency_reason"), font_label);
+  currency_reason = form.reason;
+  currency_reason->setObjectName(QStringLiteral("currency_reason"));
   // Under everything: why only the built-in currencies are offered.
   currency_list_note =
       make_line(outer, currency_reason, QStringLiteral("currency_list_note"), font_label);
@@ -222,8 +224,13 @@ void Mirvola::convert_currency() {
   }
   const QString source = mirvola::currency_code(from_combo->currentText());
   const QString target = mirvola::currency_code(to_combo->currentText());
-  // Nothing of an earlier result stands beside the new wait.
-  show(result_word + QLatin1Char(' '), {}, {});
+  // Nothing of an earlier result stands beside the new wait; the wait itself
+  // is what a screen reader hears now.
+  result_label->setText(result_word + QLatin1Char(' '));
+  for (QLabel *line : {rates_date_label, currency_reason}) {
+    line->clear();
+    line->hide();
+  }
 
   // Only the body counts: a reply with rates of the source is an answer.
   auto judge =

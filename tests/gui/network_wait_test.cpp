@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -23,8 +24,10 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "mirvola.h"
+#include "shell/accessibility_ui.h"
 #include "shell/network_wait_ui.h"
 #include "shell/run_ui.h"
 #include "shell/wait_texts.h"
@@ -185,6 +188,52 @@ TEST(ToolWait, AConversionDuringTheListsRequestConvertsAndTheListStillComes) {
     EXPECT_EQ(to->currentText(), "EUR - Euro") << "chosen: " << chosen_to.toStdString();
     EXPECT_EQ(shown(line(window, "currency_list_note")), "");
   }
+}
+
+// What the window had screen readers speak unasked, in order.
+std::vector<QString> announced;
+
+void record_announcements(QAccessibleEvent *event) {
+  if (event->type() != QAccessible::ObjectShow || !event->object()) return;
+  QAccessibleInterface *node = QAccessible::queryAccessibleInterface(event->object());
+  if (node && node->role() == QAccessible::Notification) {
+    announced.push_back(node->text(QAccessible::Name));
+  }
+}
+
+// A screen reader hears the tool it is in: the list's request, which nobody
+// asked for, is neither announced nor is its failure while the currency tab
+// is out of view; a conversion the user started is heard.
+TEST(ToolWait, AHiddenTabsWaitIsNotAnnounced) {
+  HangingServer server;  // never answers the currency list
+  announced.clear();
+  const mirvola::ToldEventWatcher previous = mirvola::watch_told_events(&record_announcements);
+  {
+    ShownWindow shown_window(
+        mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
+        {.rates = 500ms});
+    Mirvola &window = shown_window.window;
+    ASSERT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(),
+              tab_index(window, "calculator"));
+    EXPECT_EQ(calculate(window, "12*3"), "36");
+    ASSERT_TRUE(settle(window));  // the list's deadline passed in the calculator
+    ASSERT_TRUE(
+        line(window, "currency_list_note")
+            ->isVisibleTo(
+                named<QTabWidget>(window, "tabview")->widget(tab_index(window, "currency"))));
+    EXPECT_EQ(announced, std::vector<QString>{QStringLiteral("36")});
+
+    // In the currency tab, the user's own conversion is heard: its wait and its end.
+    announced.clear();
+    click_tab(window, "currency");
+    named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("1"));
+    QTest::mouseClick(convert_button(window), Qt::LeftButton);
+    ASSERT_TRUE(settle(window));
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced.front(), wait_text(window, mirvola::WaitText::AskingRates));
+    EXPECT_TRUE(announced.back().startsWith(text_of(window, "conversion_error")));
+  }
+  mirvola::watch_told_events(previous);
 }
 
 TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
@@ -366,11 +415,11 @@ TEST(ToolWait, ClosingTheWindowDuringAWaitEndsTheProgramAtOnce) {
   // a press that waits, then the user closes the window.
   QElapsedTimer since_close;
   QTimer::singleShot(0, qApp, [&] { convert_button(window)->click(); });
-  once([&] { return server.request_targets().size() == 2; },
-       [&] {
-         since_close.start();
-         window.close();
-       });
+  const auto close_soon = once([&] { return server.request_targets().size() == 2; },
+                               [&] {
+                                 since_close.start();
+                                 window.close();
+                               });
   QTimer give_up;
   give_up.callOnTimeout([] { QCoreApplication::exit(1); });
   give_up.start(deadline / 2);
@@ -402,7 +451,8 @@ TEST(ToolWait, TheFirstShowPaintsTheWindowBeforeItReturns) {
 TEST(ToolWait, AQuitDuringTheStartUpWaitEndsTheProgram) {
   const auto deadline = 6s;
   HangingServer server;  // never answers the currency list
-  once([&] { return !server.request_targets().empty(); }, [] { QCoreApplication::quit(); });
+  const auto quit_soon =
+      once([&] { return !server.request_targets().empty(); }, [] { QCoreApplication::quit(); });
   QElapsedTimer clock;
   clock.start();
   const int status = mirvola::run_until_closed(
