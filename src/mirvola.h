@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "converters/converter_form_ui.h"
@@ -118,10 +119,13 @@ class Mirvola : public QMainWindow {
   QComboBox *from_combo = nullptr;
   QComboBox *to_combo = nullptr;
   QLabel *result_label = nullptr;
-  QLabel *rates_date_label = nullptr;    // which day's rates the last result used
-  QLabel *currency_reason = nullptr;     // why the last conversion failed
-  QLabel *currency_list_note = nullptr;  // why the list is the built-in one
-  mirvola::ToolWait *currency_wait = nullptr;
+  QLabel *rates_date_label = nullptr;          // which day's rates the last result used
+  QLabel *currency_reason = nullptr;           // why the last conversion failed
+  QLabel *currency_list_note = nullptr;        // why the list is the built-in one
+  mirvola::ToolWait *currency_wait = nullptr;  // a conversion's
+  // The list's own request, from a screen build until its answer has been
+  // shown; no conversion waits for it.
+  std::unique_ptr<mirvola::PendingFetch> currency_list_request;
 
   // Unit converters: the form of each, by converter id ("weight"). Its
   // widgets are named "weight_amount", "weight_from", "weight_to" and
@@ -152,7 +156,8 @@ class Mirvola : public QMainWindow {
 
   // Calculator
   // Shows the calculator's state after keys: buffer, history, display and cue line.
-  void calc_show(const mirvola::KeyEffect &effect);
+  // A result that is announced whole is not told as the display's edit too.
+  void calc_show(const mirvola::KeyEffect &effect, bool told_as_result = false);
 
   // Converters
   // A unit converter's labels in the current language, by position.

@@ -614,9 +614,14 @@ namespace {
 // What a screen reader hears of keys that computed nothing new: in the
 // display, typed keys are heard as its edits; keys pressed elsewhere (the
 // keypad, the history) have its new text said. A result is always said.
+// Whether the keys end in a result of "=", which say_keys announces.
+bool is_told_as_result(QStringView keys, const mirvola::KeyEffect &effect) {
+  return keys.contains(QChar(kEquals)) && effect.cue == std::nullopt;
+}
+
 void say_keys(Mirvola &window, QStringView keys, const mirvola::KeyEffect &effect) {
   if (effect.cue_is_new) return;  // the cue was said
-  if (keys.contains(QChar(kEquals)) && effect.cue == std::nullopt) {
+  if (is_told_as_result(keys, effect)) {
     mirvola::announce(window.calc_display, effect.shown);
   } else if (!window.calc_display->hasFocus()) {
     mirvola::announce(window.calc_display,
@@ -630,14 +635,14 @@ void say_keys(Mirvola &window, QStringView keys, const mirvola::KeyEffect &effec
 void Mirvola::calc_button(const QString &value) {
   const mirvola::KeyEffect effect =
       mirvola::press_keys(current, value, text(QStringLiteral("error")), calc_refused);
-  calc_show(effect);
+  calc_show(effect, is_told_as_result(value, effect));
   say_keys(*this, value, effect);
 }
 
 void Mirvola::calc_type(const QString &typed) {
   const mirvola::KeyEffect effect =
       mirvola::type_text(current, typed, text(QStringLiteral("error")), calc_refused);
-  calc_show(effect);
+  calc_show(effect, is_told_as_result(typed, effect));
   say_keys(*this, typed, effect);
 }
 
@@ -661,7 +666,7 @@ void Mirvola::calc_recall(int line) {
   mirvola::announce(calc_display, mirvola::spoken_display(current_lang, effect.shown));
 }
 
-void Mirvola::calc_show(const mirvola::KeyEffect &effect) {
+void Mirvola::calc_show(const mirvola::KeyEffect &effect, bool told_as_result) {
   current = effect.buffer;
   calc_refused = effect.refused;
   if (!effect.history_lines.isEmpty()) {
@@ -678,8 +683,11 @@ void Mirvola::calc_show(const mirvola::KeyEffect &effect) {
     static_cast<HistoryBox *>(history_text)->show_newest();
   }
   const mirvola::TextChange &change = effect.change;
-  mirvola::show_text_change(calc_display, effect.shown, change.position, change.removed,
-                            change.inserted);
+  // A result is heard once, as say_keys' announcement: told as the display's
+  // edit too, it would be spoken twice ("36", "notification 36.").
+  mirvola::show_text_change(calc_display, effect.shown, change.position,
+                            told_as_result ? QString() : change.removed,
+                            told_as_result ? QString() : change.inserted);
   // Always the display built by build_calculator.
   static_cast<CalculatorDisplay *>(calc_display)->set_marked(effect.marked);
   show_cue(*this, effect.cue, effect.cue_is_new);

@@ -15,11 +15,13 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
+#include "shell/extra_texts.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"
@@ -68,6 +70,30 @@ class ResultLabel : public QLabel {
     event->accept();
   }
 };
+
+// Refuses a text longer than a number can be: the edit that would make it is undone whole.
+class BoundedLength : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString &text, int &) const override {
+    return text.size() <= kAmountMaxLength ? Acceptable : Invalid;
+  }
+};
+
+// The error text in the result and why under it, heard together.
+void show_refusal(const ConverterForm &form, const QString &error, const QString &reason) {
+  form.result->setText(error);
+  form.reason->setText(reason);
+  form.reason->show();
+  announce(form.result, error + QStringLiteral(". ") + reason);
+}
+
+// The caption of the first unit box whose text is none of its entries; empty when both are.
+QString unlisted_box(const ConverterForm &form, const ConverterFormSettings &settings) {
+  if (!settings.choices.contains(form.from_box->currentText())) return settings.from_caption;
+  if (!settings.choices.contains(form.to_box->currentText())) return settings.to_caption;
+  return {};
+}
 
 QBoxLayout *column_of(QWidget *widget) {
   if (auto *column = qobject_cast<QBoxLayout *>(widget->layout())) return column;
@@ -250,11 +276,11 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
 
   form.value_entry = new QLineEdit(outer);
   form.value_entry->setFont(settings.field_font);
-  // A number needs no more than kAmountMaxLength characters. The field holds
-  // one more: a longer paste costs no more than that (as a line of text, 10 MiB
-  // took seconds and hundreds of MiB), and what it leaves is never read as a
-  // number, since the reader refuses that length.
-  form.value_entry->setMaxLength(static_cast<int>(kAmountMaxLength + 1));
+  // A number needs no more than kAmountMaxLength characters: an edit that
+  // would make the value longer (a paste, most often) is refused whole, and
+  // the reason line says why. Cutting it would convert another number than
+  // the one pasted; refusing it also bounds what a huge paste costs.
+  form.value_entry->setValidator(new BoundedLength(form.value_entry));
   fit->add(pack(column, form.value_entry, {.outer = margins(20, 5), .fill = Fill::X}),
            margins(6, 5));
   value_caption->setBuddy(form.value_entry);
@@ -274,19 +300,31 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
   form.result->setFont(settings.result_font);
   // After the action the result, and whatever the form shows below it, is in
   // view: in a short window it would otherwise sit below the fold.
-  QObject::connect(form.convert_button, &QPushButton::clicked, outer,
-                   [action = settings.on_convert, outer = QPointer<QFrame>(outer),
-                    result = QPointer<QLabel>(form.result)] {
-                     if (action) action();
-                     if (outer && result) reveal(widgets_from(outer, result));
-                   });
+  form.reason = make_label(QString(), settings.caption_font, outer);
+  form.reason->setObjectName(QStringLiteral("converter_reason"));
+  form.reason->setAlignment(Qt::AlignCenter);
+  form.reason->setWordWrap(true);
+  form.reason->hide();
+  QObject::connect(
+      form.convert_button, &QPushButton::clicked, outer,
+      [form, settings, outer = QPointer<QFrame>(outer), result = QPointer<QLabel>(form.result)] {
+        if (!outer || !result) return;
+        form.reason->hide();
+        const QString unlisted =
+            settings.units_from_list ? unlisted_box(form, settings) : QString();
+        if (!unlisted.isEmpty()) {
+          show_refusal(form, settings.error_text,
+                       unit_not_listed_line(settings.language, unlisted));
+        } else if (settings.on_convert) {
+          settings.on_convert();
+        }
+        if (outer && result) reveal(widgets_from(outer, result));
+      });
   pack(column, form.convert_button, {.outer = margins(0, 25)});
-  // A value grown past a number's length says so at once, not at the next press.
-  QObject::connect(form.value_entry, &QLineEdit::textEdited, form.result,
-                   [result = form.result, error = settings.error_text](const QString &text) {
-                     if (text.size() <= kAmountMaxLength) return;
-                     result->setText(error);
-                     announce(result, error);
+  // A refused value says so at once, with its reason.
+  QObject::connect(form.value_entry, &QLineEdit::inputRejected, form.result,
+                   [form, error = settings.error_text, language = settings.language] {
+                     show_refusal(form, error, value_too_long_line(language, kAmountMaxLength));
                    });
   // Return or keypad Enter in the value field does what the button does.
   QObject::connect(form.value_entry, &QLineEdit::returnPressed, form.convert_button,
@@ -299,6 +337,7 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
   narrow_result.setPixelSize(settings.result_font.pixelSize() * 4 / 5);
   fit->add(form.result, narrow_result);
   fit->add(pack(column, form.result, {.outer = margins(20, 20), .fill = Fill::X}), margins(6, 14));
+  pack(column, form.reason, {.outer = {20, 0, 20, 10}, .fill = Fill::X});
 
   // Stacked from the top: spare height stays below the result.
   column->addStretch(1);

@@ -26,7 +26,7 @@ struct ConverterFormSettings {
   QString to_caption;
   QString convert_text;
   QString result_text;  // the label starts as this text and one space
-  QString error_text;   // shown at once when the value grows too long to be a number
+  QString error_text;   // shown at once when a value too long to be a number is refused
   QStringList choices;  // offered by both combo boxes
   QString initial_from;
   QString initial_to;
@@ -35,6 +35,12 @@ struct ConverterFormSettings {
   QFont field_font;     // font_main: entry, combo boxes, button
   QFont result_font;    // font_big, or font_result for currency
   std::function<void()> on_convert;
+  // The interface language, for the reason line's own texts.
+  QString language = QStringLiteral("en");
+  // Whether a unit must be one of the boxes' entries: a unit converter's
+  // press with another text in a box says which box, on the reason line, and
+  // converts nothing. The currency tab reads its boxes by their codes.
+  bool units_from_list = true;
 };
 
 struct ConverterForm {
@@ -44,6 +50,7 @@ struct ConverterForm {
   QComboBox *to_box = nullptr;
   QPushButton *convert_button = nullptr;
   QLabel *result = nullptr;
+  QLabel *reason = nullptr;  // under the result: why it is the error text; hidden while empty
 };
 
 // Builds in two steps because the currency tab fetches its list after the

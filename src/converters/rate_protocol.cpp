@@ -32,6 +32,21 @@ QString entry_text(const QString &code, const QJsonValue &name) {
   return upper + QStringLiteral(" - ") + name.toString();
 }
 
+// `member` when it is a calendar date written as YYYY-MM-DD; empty otherwise.
+QString calendar_day(const QJsonValue &member) {
+  const QString date = member.toString();
+  // Exactly YYYY-MM-DD in ASCII digits: QDate alone also reads other forms.
+  constexpr std::string_view kShape = "dddd-dd-dd";
+  if (date.size() != qsizetype(kShape.size())) return {};
+  for (qsizetype i = 0; i < date.size(); ++i) {
+    const bool fits =
+        kShape[size_t(i)] == 'd' ? (date[i] >= u'0' && date[i] <= u'9') : date[i] == u'-';
+    if (!fits) return {};
+  }
+  if (!QDate::fromString(date, Qt::ISODate).isValid()) return {};
+  return date;
+}
+
 }  // namespace
 
 QByteArray rate_package_path_on_cdn() { return kRatePackageOnCdn; }
@@ -74,13 +89,16 @@ QString currency_code(const QString &combo_text) {
   return (separator < 0 ? combo_text : combo_text.left(separator)).toLower();
 }
 
-std::optional<double> parse_rate(const QByteArray &body, const QString &source,
-                                 const QString &target) {
-  const std::optional<QJsonObject> rates = parse_object(body);
-  if (!rates) return std::nullopt;
-  const QJsonValue of_source = rates->value(source);
+std::optional<SourceRates> read_rates_of(const QByteArray &body, const QString &source) {
+  const std::optional<QJsonObject> top = parse_object(body);
+  if (!top) return std::nullopt;
+  const QJsonValue of_source = top->value(source);
   if (!of_source.isObject()) return std::nullopt;
-  const QJsonValue rate = of_source.toObject().value(target);
+  return SourceRates{of_source.toObject(), calendar_day(top->value(QStringLiteral("date")))};
+}
+
+std::optional<double> parse_rate(const SourceRates &rates, const QString &target) {
+  const QJsonValue rate = rates.to.value(target);
   if (!rate.isDouble()) return std::nullopt;
   const double value = rate.toDouble();
   if (!std::isfinite(value) || !(value > 0)) return std::nullopt;
@@ -94,34 +112,12 @@ std::optional<double> converted_amount(double amount, double rate) {
 }
 
 std::optional<QString> currency_line(const QString &result_word, double amount,
-                                     const QString &source, const QString &target,
-                                     const QByteArray &body) {
-  const std::optional<double> rate = parse_rate(body, source, target);
+                                     const SourceRates &rates, const QString &target) {
+  const std::optional<double> rate = parse_rate(rates, target);
   if (!rate) return std::nullopt;
   const std::optional<double> value = converted_amount(amount, *rate);
   if (!value) return std::nullopt;
   return result_line(result_word, *value, target.toUpper());
-}
-
-bool has_rates_of(const QByteArray &body, const QString &source) {
-  const std::optional<QJsonObject> rates = parse_object(body);
-  return rates && rates->value(source).isObject();
-}
-
-QString rates_date(const QByteArray &body) {
-  const std::optional<QJsonObject> rates = parse_object(body);
-  if (!rates) return {};
-  const QString date = rates->value(QStringLiteral("date")).toString();
-  // Exactly YYYY-MM-DD in ASCII digits: QDate alone also reads other forms.
-  constexpr std::string_view kShape = "dddd-dd-dd";
-  if (date.size() != qsizetype(kShape.size())) return {};
-  for (qsizetype i = 0; i < date.size(); ++i) {
-    const bool fits =
-        kShape[size_t(i)] == 'd' ? (date[i] >= u'0' && date[i] <= u'9') : date[i] == u'-';
-    if (!fits) return {};
-  }
-  if (!QDate::fromString(date, Qt::ISODate).isValid()) return {};
-  return date;
 }
 
 }  // namespace mirvola

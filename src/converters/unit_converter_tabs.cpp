@@ -60,6 +60,7 @@ void Mirvola::build_unit_converter(const QString &converter_id) {
                  .field_font = font_main,
                  .result_font = font_big,
                  .on_convert = [this, converter_id] { convert_unit(converter_id); },
+                 .language = current_lang,
              });
 
   const QString prefix = widget_prefix(converter_id);

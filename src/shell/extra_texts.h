@@ -13,6 +13,14 @@ namespace mirvola {
 // outside the table.
 QString rates_date_line(const QString &language, const QString &date);
 
+// The line under a converter's error text when its value is longer than
+// `bound` characters ("A value holds at most 1,100 characters.").
+QString value_too_long_line(const QString &language, qsizetype bound);
+
+// The line under a converter's error text when the box captioned `caption`
+// ("From:") holds a text that is not one of its units.
+QString unit_not_listed_line(const QString &language, QString caption);
+
 // The extra texts the languages lack, one line each ("fr has no text for
 // rates_date_line"); empty when every language has every one.
 QStringList extra_text_gaps();

@@ -24,6 +24,7 @@
 #include "shell/accessibility_ui.h"
 #include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
+#include "shell/run_ui.h"
 #include "shell/short_tab_names.h"
 
 using mirvola::Fill;

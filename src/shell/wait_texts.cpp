@@ -33,6 +33,10 @@ constexpr WaitTexts kWaitTexts[] = {
       "Die vollständige Währungsliste konnte nicht geladen werden. %1",
       "La liste complète des devises n’a pas pu être chargée. %1",
       "Не вдалося завантажити повний список валют. %1"}},
+    {WaitText::LoadingList,
+     {"Loading the full list of currencies…", "Загрузка полного списка валют…",
+      "正在加载完整的货币列表…", "Die vollständige Währungsliste wird geladen …",
+      "Chargement de la liste complète des devises…", "Завантаження повного списку валют…"}},
 };
 
 }  // namespace
@@ -56,6 +60,8 @@ const char *wait_text_name(WaitText which) {
       return "cancelled";
     case WaitText::ListNotLoaded:
       return "list_not_loaded";
+    case WaitText::LoadingList:
+      return "loading_list";
   }
   return nullptr;
 }

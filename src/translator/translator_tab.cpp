@@ -109,6 +109,15 @@ class TextBox : public QPlainTextEdit {
     setPlainText(text);
   }
 
+  // The height the tab's layout asks of the box (Qt's own would be about 190
+  // px): the tab wraps its lines, so its scroll area sizes it by the boxes'
+  // wished heights, not by their minimums.
+  void set_preferred_height(int height) { preferred_height_ = height; }
+  QSize sizeHint() const override {
+    const QSize own = QPlainTextEdit::sizeHint();
+    return preferred_height_ > 0 ? QSize(own.width(), preferred_height_) : own;
+  }
+
  protected:
   void insertFromMimeData(const QMimeData *source) override {
     if (source->hasText()) wrap_for(toPlainText() + source->text());
@@ -119,6 +128,8 @@ class TextBox : public QPlainTextEdit {
   void wrap_for(const QString &text) {
     setWordWrapMode(has_unbreakable_run(text) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
   }
+
+  int preferred_height_ = 0;
 };
 
 // A plain-text line that shows only while it has something to say.
@@ -217,7 +228,11 @@ void Mirvola::build_translator() {
   translation_wait = new mirvola::ToolWait(page, translate_button, wait_line);
 
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
-  trans_output->setMinimumHeight(160);
+  // 160 px, and the rest of the tab's height; a line under it (a failure's
+  // reason, the language found) takes its height from the box, not from the
+  // window, so at the start size no scroll bar comes with it.
+  static_cast<TextBox *>(trans_output)->set_preferred_height(160);
+  trans_output->setMinimumHeight(120);
   pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true});
   // Under the error text: why the translation failed.
   trans_reason = make_line(font_label, QStringLiteral("trans_reason"), outer);
@@ -264,7 +279,8 @@ void Mirvola::do_translate() {
       line->setVisible(!content.isEmpty());
       if (!content.isEmpty()) spoken += QStringLiteral(". ") + content;
     }
-    mirvola::announce(trans_output, spoken);
+    // Clearing for a new wait says nothing: the wait itself is what is heard.
+    if (!spoken.isEmpty()) mirvola::announce(trans_output, spoken);
     // In a short window the output box may lie below the fold.
     mirvola::reveal({trans_output});
   };
@@ -277,22 +293,23 @@ void Mirvola::do_translate() {
   // Nothing of an earlier translation stands beside the new wait.
   show({}, {}, {});
   // One wait for the whole text, whatever the number of pieces.
-  auto pending = mirvola::TranslateClient(endpoints().translation_service, languages->source,
-                                          languages->target, current_lang)
-                     .translate(source_text, fetcher(), deadlines().translation,
-                                [this, show, languages](mirvola::TranslateOutcome outcome) {
-                                  translation_wait->end();
-                                  if (outcome.translation) {
-                                    show(outcome.translation->text, {},
-                                         detected_line(lang_dict, *languages, *outcome.translation,
-                                                       text(QStringLiteral("detected_language"))));
-                                  } else {
-                                    show(text(QStringLiteral("translation_error")),
-                                         mirvola::failure_line(current_lang, outcome.failure,
-                                                               outcome.http_status),
-                                         {});
-                                  }
-                                });
+  auto pending =
+      mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                               languages->target, current_lang)
+          .translate(source_text, fetcher(), deadlines().translation,
+                     [this, show, languages](mirvola::TranslateOutcome outcome) {
+                       translation_wait->end();
+                       if (outcome) {
+                         show(outcome->text, {},
+                              detected_line(lang_dict, *languages, *outcome,
+                                            text(QStringLiteral("detected_language"))));
+                       } else {
+                         show(text(QStringLiteral("translation_error")),
+                              mirvola::failure_line(current_lang, outcome.error().failure,
+                                                    outcome.error().http_status),
+                              {});
+                       }
+                     });
   translation_wait->start(
       std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingTranslation),
       mirvola::wait_text(current_lang, mirvola::WaitText::Cancel), [this] {

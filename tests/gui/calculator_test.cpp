@@ -766,9 +766,10 @@ TEST_F(Calculator, PasteGoesThroughTheKeysWholeOrNotAtAll) {
 }
 
 // Screen readers are told the display's changes as edits: a typed key inserts
-// one character, Backspace removes one, "C" removes the text and "=" replaces
-// it. (Qt tells its own events only to a listening screen reader, which the
-// offscreen platform never has; the window's own events are watched here.)
+// one character, Backspace removes one and "C" removes the text; "=" is heard
+// once, as its announced result, not also as an edit. (Qt tells its own events
+// only to a listening screen reader, which the offscreen platform never has;
+// the window's own events are watched here.)
 std::vector<std::pair<QAccessible::Event, QString>> display_events;
 
 void record_display_events(QAccessibleEvent *event) {
@@ -807,7 +808,7 @@ TEST_F(Calculator, TheDisplayTellsItsChangesAsEdits) {
         {QAccessible::TextInserted, u"3"_s}}},
       {u"\b", {{QAccessible::TextRemoved, u"3"_s}}},
       {u"*3", {{QAccessible::TextInserted, u"×"_s}, {QAccessible::TextInserted, u"3"_s}}},
-      {u"\r", {{QAccessible::TextUpdated, u"12×3>36"_s}}},
+      {u"\r", {}},  // the result is announced instead, once
       {u"\x1b", {{QAccessible::TextRemoved, u"36"_s}}},
       {u"(", {{QAccessible::TextInserted, u"("_s}}},  // shown where it was typed
   };

@@ -520,7 +520,7 @@ TEST(Layout, LargeWindowsKeepTheFormsInShape) {
 
 // While the currency list is on its way, its wait line stands between the
 // button and the result at every size, on top of nothing.
-TEST(Layout, TheWaitLineOfTheCurrencyListOverlapsNothing) {
+TEST(Layout, TheLineOfTheCurrencyListOverlapsNothing) {
   mirvola::test_support::HangingServer server;  // never answers
   Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
   window.show();
@@ -533,7 +533,7 @@ TEST(Layout, TheWaitLineOfTheCurrencyListOverlapsNothing) {
     ASSERT_TRUE(mirvola::test_support::waiting(window));
     const std::vector<Placed> controls = controls_of(page_of(window, currency));
     EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
-                            [](const Placed &c) { return c.name == u"currency_wait_line"; }));
+                            [](const Placed &c) { return c.name == u"currency_list_note"; }));
     for (std::size_t a = 0; a < controls.size(); ++a) {
       for (std::size_t b = a + 1; b < controls.size(); ++b) {
         EXPECT_FALSE(controls[a].rect.intersects(controls[b].rect))

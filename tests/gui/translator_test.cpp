@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrlQuery>
@@ -419,6 +421,38 @@ TEST_F(TranslatorTab, DetectLanguageSendsAutoAndNamesTheLanguageFound) {
   server.reply_with("rate limited", 429, "text/plain");
   EXPECT_EQ(translate_with_reason(QStringLiteral("你好")), kRateLimitedOutput);
   EXPECT_TRUE(detected_line()->isHidden());
+}
+
+// At the start size the lines under the output (a failure's reason, the
+// language found) fit without a scroll bar.
+TEST_F(TranslatorTab, ItsLinesFitAtTheStartSizeWithoutAScrollBar) {
+  window.show();
+  window.resize(1000, 750);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto *tabs = named<QTabWidget>(window, "tabview");
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (tabs->widget(i)->findChild<QWidget *>("trans_output")) tabs->setCurrentIndex(i);
+  }
+  auto *scroll = qobject_cast<QScrollArea *>(tabs->currentWidget());
+  ASSERT_TRUE(scroll);
+  const auto settled_bar = [&] {
+    for (int round = 0; round < 4; ++round) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    }
+    return scroll->verticalScrollBar()->isVisible();
+  };
+  EXPECT_FALSE(settled_bar()) << "before any line";
+  server.reply_with(
+      mirvola::test_support::translate_fixture("en_ru_paragraphs.json").toStdString());
+  named<QComboBox>(window, "from_lang")->setCurrentIndex(0);
+  translate(QStringLiteral("Hello world."));
+  ASSERT_FALSE(detected_line()->isHidden());
+  EXPECT_FALSE(settled_bar()) << "with the language found";
+  server.reply_with("rate limited", 429, "text/plain");
+  translate(QStringLiteral("Hello world."));
+  ASSERT_FALSE(named<QLabel>(window, "trans_reason")->isHidden());
+  EXPECT_FALSE(settled_bar()) << "with the longest reason";
 }
 
 TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "mirvola.h"
 #include "numbers/number_text.h"
@@ -322,9 +323,30 @@ TEST_F(UnitConverterForms, ChoosingAUnitDoesNotConvert) {
   EXPECT_EQ(tab.to->currentIndex(), 0);
 }
 
-// A paste far longer than any number stops at the field's bound and shows the
-// error text at once; the field takes a number again afterwards.
-TEST_F(UnitConverterForms, AHugePasteStopsAtANumbersLengthAndShowsTheError) {
+// A unit box whose text is none of its entries (a bare symbol typed) says
+// which box, on the reason line; a listed unit converts and clears it.
+TEST_F(UnitConverterForms, AnUnlistedUnitNamesItsBox) {
+  ConverterTab tab(window(), "speed");
+  auto *reason = tab.result->parentWidget()->findChild<QLabel *>("converter_reason");
+  ASSERT_TRUE(reason);
+  tab.amount->setText("36");
+  tab.from->setEditText("km/h");
+  EXPECT_EQ(tab.press(), "Error");
+  EXPECT_EQ(reason->text(), "The “From” box holds no unit from its list.");
+  EXPECT_FALSE(reason->isHidden());
+  tab.from->setCurrentIndex(0);
+  tab.to->setEditText("m/s");
+  EXPECT_EQ(tab.press(), "Error");
+  EXPECT_EQ(reason->text(), "The “To” box holds no unit from its list.");
+  tab.to->setCurrentIndex(1);
+  EXPECT_EQ(tab.press(), "Result: 10.0 m/s");
+  EXPECT_TRUE(reason->isHidden());
+}
+
+// A paste longer than any number is refused whole (never cut into another
+// number) and says why at once; the bound holds exactly, and the field takes a
+// number again afterwards.
+TEST_F(UnitConverterForms, AValueLongerThanANumberIsRefusedWithItsReason) {
   Mirvola &w = window();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -345,8 +367,19 @@ TEST_F(UnitConverterForms, AHugePasteStopsAtANumbersLengthAndShowsTheError) {
     }
     field.entry->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(field.entry, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field.entry->text().size(), mirvola::kAmountMaxLength + 1);
+    EXPECT_EQ(field.entry->text(), "");
     EXPECT_EQ(field.result->text(), QString::fromUtf8(field.error)) << "before any press";
+    auto *reason = field.result->parentWidget()->findChild<QLabel *>(
+        field.error == std::string("Error") ? "converter_reason" : "currency_reason");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->text(), "A value holds at most 1,100 characters.");
+    EXPECT_FALSE(reason->isHidden());
+    // Exactly the bound is taken, one more key is not.
+    field.entry->setText(QString(mirvola::kAmountMaxLength - 1, u'1'));
+    QTest::keyClicks(field.entry, "2");
+    EXPECT_EQ(field.entry->text().size(), mirvola::kAmountMaxLength);
+    QTest::keyClicks(field.entry, "3");
+    EXPECT_EQ(field.entry->text().size(), mirvola::kAmountMaxLength);
     QTest::keyClick(field.entry, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field.entry, "2");
     EXPECT_EQ(field.entry->text(), "2");
