@@ -124,4 +124,12 @@ QString rates_date(const QByteArray &body) {
   return date;
 }
 
+std::optional<qint64> stale_rates_age(const QString &date, QDate today) {
+  const QDate published = QDate::fromString(date, Qt::ISODate);
+  if (!published.isValid() || !today.isValid()) return std::nullopt;
+  const qint64 age = published.daysTo(today);
+  if (age <= kStaleRatesDays) return std::nullopt;
+  return age;
+}
+
 }  // namespace mirvola

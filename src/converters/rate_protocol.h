@@ -3,6 +3,7 @@
 // takes from their bodies. No network and no widgets here.
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -71,5 +72,14 @@ std::optional<QString> currency_line(const QString &result_word, double amount,
 // The day the rates were published, the body's "date" member, when it is a
 // calendar date written as YYYY-MM-DD; an empty text otherwise.
 QString rates_date(const QByteArray &body);
+
+// Rates are published daily; older than this many days, the line beside a
+// result says how old they are: the service may have stopped updating.
+constexpr int kStaleRatesDays = 3;
+
+// How many days `date` (as rates_date() gives it) lies before `today`, when
+// that is more than kStaleRatesDays; std::nullopt for fresher rates, for a
+// date after today and for a text that is no such date.
+std::optional<qint64> stale_rates_age(const QString &date, QDate today);
 
 }  // namespace mirvola
