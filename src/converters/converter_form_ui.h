@@ -1,10 +1,9 @@
 #pragma once
 // The common form of the converter tabs: value caption and entry, a from
 // row and a to row (caption at the left end, editable combo box at the right
-// end), a convert button and a result label. The form keeps to a readable
-// width, centred in wide windows; the result line can be selected and copied,
-// and after each conversion it is scrolled into view together with any widget
-// packed below it in the form.
+// end) with a swap button between them, a convert button and a result label. The form keeps to a
+// readable width, centred in wide windows; the result line can be selected and copied, and after
+// each conversion it is scrolled into view together with any widget packed below it in the form.
 
 #include <QFont>
 #include <QString>
@@ -35,6 +34,11 @@ struct ConverterFormSettings {
   QFont field_font;     // font_main: entry, combo boxes, button
   QFont result_font;    // font_big, or font_result for currency
   std::function<void()> on_convert;
+  QString swap_name;  // the swap button's spoken name and tool tip
+  // The line the result shows as the value and the units change, before any
+  // press (unit converters). Unset: the result waits for Convert (currency,
+  // whose every conversion asks the service).
+  std::function<QString()> live_result;
 };
 
 struct ConverterForm {
@@ -44,6 +48,7 @@ struct ConverterForm {
   QComboBox *to_box = nullptr;
   QPushButton *convert_button = nullptr;
   QLabel *result = nullptr;
+  QPushButton *swap_button = nullptr;  // between the rows: trades From and To
 };
 
 // Builds in two steps because the currency tab fetches its list after the

@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include "net/https_client.h"
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
+#include "shell/accessible_names.h"
+#include "shell/dark_palette_ui.h"
 #include "shell/extra_texts.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
@@ -92,7 +95,10 @@ void Mirvola::build_currency() {
               .caption_font = font_label,
               .field_font = font_main,
               .result_font = font_result,
-              .on_convert = [this] { convert_currency(); }});
+              .on_convert = [this] { convert_currency(); },
+              .swap_name = mirvola::accessible_name(current_lang, QStringLiteral("swap")),
+              // Each conversion asks the service: the result waits for Convert.
+              .live_result = {}});
 
   amount_entry = form.value_entry;
   from_combo = form.from_box;
@@ -103,6 +109,7 @@ void Mirvola::build_currency() {
   to_combo->setObjectName(QStringLiteral("to_combo"));
   result_label->setObjectName(QStringLiteral("result_label"));
   form.convert_button->setObjectName(QStringLiteral("currency_convert"));
+  form.swap_button->setObjectName(QStringLiteral("currency_swap"));
 
   // Under the button: what the tab waits for, or that a wait was cancelled.
   QLabel *wait_line =
@@ -183,6 +190,7 @@ void Mirvola::convert_currency() {
     result_label->setText(line);
     rates_date_label->setText(date_line);
     rates_date_label->setVisible(!date_line.isEmpty());
+    rates_date_label->setPalette(QPalette());  // stale rates colour it below
     currency_reason->setText(reason);
     currency_reason->setVisible(!reason.isEmpty());
     // Heard together: the result and how old its rates are, or why it failed.
@@ -233,7 +241,15 @@ void Mirvola::convert_currency() {
           return;
         }
         const QString date = mirvola::rates_date(body);
-        show(*line, date.isEmpty() ? QString() : mirvola::rates_date_line(current_lang, date), {});
+        const mirvola::RatesLine rates =
+            mirvola::rates_line(current_lang, date, QDate::currentDate());
+        show(*line, date.isEmpty() ? QString() : rates.text, {});
+        if (rates.stale) {
+          // Rates that stopped coming read apart from fresh ones.
+          QPalette cue = rates_date_label->palette();
+          cue.setColor(QPalette::WindowText, mirvola::dark_palette::kCue);
+          rates_date_label->setPalette(cue);
+        }
       });
   currency_wait->start(
       std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingRates),

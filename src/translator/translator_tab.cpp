@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/accessible_names.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
@@ -141,6 +143,13 @@ QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *p
   return box;
 }
 
+void enable_trans_swap(Mirvola &window) {
+  window.trans_swap->setEnabled(mirvola::swapped_languages(window.from_lang->currentText(),
+                                                           window.to_lang->currentText(),
+                                                           window.trans_detected_language)
+                                    .has_value());
+}
+
 }  // namespace
 
 void Mirvola::build_translator() {
@@ -197,10 +206,34 @@ void Mirvola::build_translator() {
                                QStringLiteral("trans_from_caption"), control_row),
                   0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(from_lang, 0, 1);
+  // Between the boxes, under their middle: trades the two languages.
+  auto *under_box = new QWidget(control_row);
+  under_box->setMinimumWidth(from_lang->minimumWidth());
+  under_box->setMaximumWidth(from_lang->maximumWidth());
+  under_box->setSizePolicy(from_lang->sizePolicy());
+  trans_swap = new QPushButton(QStringLiteral("\u21C5"), under_box);  // ⇅
+  trans_swap->setObjectName(QStringLiteral("trans_swap"));
+  trans_swap->setAccessibleName(mirvola::accessible_name(current_lang, QStringLiteral("swap")));
+  trans_swap->setToolTip(trans_swap->accessibleName());
+  pack(mirvola::tight(new QHBoxLayout(under_box)), trans_swap, {});
+  rows->addWidget(under_box, 1, 1);
   rows->addWidget(make_caption(text(QStringLiteral("to")), font_label, to_lang,
                                QStringLiteral("trans_to_caption"), control_row),
-                  1, 0, Qt::AlignLeft | Qt::AlignVCenter);
-  rows->addWidget(to_lang, 1, 1);
+                  2, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  rows->addWidget(to_lang, 2, 1);
+  QWidget::setTabOrder(from_lang, trans_swap);
+  QWidget::setTabOrder(trans_swap, to_lang);
+  trans_detected_language.clear();
+  connect(trans_swap, &QPushButton::clicked, this, [this] {
+    const auto swapped = mirvola::swapped_languages(
+        from_lang->currentText(), to_lang->currentText(), trans_detected_language);
+    if (!swapped) return;
+    mirvola::show_choice(from_lang, swapped->first);
+    mirvola::show_choice(to_lang, swapped->second);
+  });
+  // "Detect language" can be swapped only once a translation found the language.
+  connect(from_lang, &QComboBox::currentTextChanged, trans_swap,
+          [this] { enable_trans_swap(*this); });
 
   auto *translate_button = new QPushButton(text(QStringLiteral("translate")), outer);
   translate_button->setObjectName(QStringLiteral("translate_button"));
@@ -241,6 +274,18 @@ QString detected_line(const mirvola::LanguageTable &table, const mirvola::Langua
   return pattern.arg(mirvola::language_name(table, code).value_or(code));
 }
 
+// Keeps the name of the language the service found, when it was asked to
+// find one and the lists know it, for a swap from "Detect language".
+void remember_detected_language(Mirvola &window, const mirvola::LanguagePair &languages,
+                                const mirvola::Translation &translation) {
+  window.trans_detected_language.clear();
+  if (languages.source == QLatin1String(mirvola::kDetectLanguageCode)) {
+    window.trans_detected_language =
+        mirvola::language_name(window.lang_dict, translation.detected_source).value_or(QString());
+  }
+  enable_trans_swap(window);
+}
+
 }  // namespace
 
 void Mirvola::do_translate() {
@@ -276,23 +321,27 @@ void Mirvola::do_translate() {
   }
   // Nothing of an earlier translation stands beside the new wait.
   show({}, {}, {});
+  trans_detected_language.clear();
+  enable_trans_swap(*this);
   // One wait for the whole text, whatever the number of pieces.
-  auto pending = mirvola::TranslateClient(endpoints().translation_service, languages->source,
-                                          languages->target, current_lang)
-                     .translate(source_text, fetcher(), deadlines().translation,
-                                [this, show, languages](mirvola::TranslateOutcome outcome) {
-                                  translation_wait->end();
-                                  if (outcome.translation) {
-                                    show(outcome.translation->text, {},
-                                         detected_line(lang_dict, *languages, *outcome.translation,
-                                                       text(QStringLiteral("detected_language"))));
-                                  } else {
-                                    show(text(QStringLiteral("translation_error")),
-                                         mirvola::failure_line(current_lang, outcome.failure,
-                                                               outcome.http_status),
-                                         {});
-                                  }
-                                });
+  auto pending =
+      mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                               languages->target, current_lang)
+          .translate(
+              source_text, fetcher(), deadlines().translation,
+              [this, show, languages](mirvola::TranslateOutcome outcome) {
+                translation_wait->end();
+                if (outcome.translation) {
+                  remember_detected_language(*this, *languages, *outcome.translation);
+                  show(outcome.translation->text, {},
+                       detected_line(lang_dict, *languages, *outcome.translation,
+                                     text(QStringLiteral("detected_language"))));
+                } else {
+                  show(text(QStringLiteral("translation_error")),
+                       mirvola::failure_line(current_lang, outcome.failure, outcome.http_status),
+                       {});
+                }
+              });
   translation_wait->start(
       std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingTranslation),
       mirvola::wait_text(current_lang, mirvola::WaitText::Cancel), [this] {
