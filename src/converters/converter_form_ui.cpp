@@ -38,6 +38,7 @@ constexpr int kNarrowBoxWidth = 130;
 constexpr int kNarrowViewWidth = 440;
 // Wider than this, a form only spreads its captions away from their boxes.
 constexpr int kFormMaximumWidth = 720;
+constexpr int kSwapButtonWidth = 56;
 // How long typing rests before a live result is spoken.
 constexpr std::chrono::milliseconds kLiveResultPause{900};
 
@@ -224,6 +225,8 @@ QPushButton *add_swap_row(QBoxLayout *column, const ConverterFormSettings &setti
   button->setFont(settings.field_font);
   button->setAccessibleName(settings.swap_name);
   button->setToolTip(settings.swap_name);
+  // As tall as the boxes it stands between, and wide enough to aim at.
+  button->setMinimumSize(kSwapButtonWidth, from.box->sizeHint().height());
   pack(tight(new QHBoxLayout(under_box)), button, {});
   return button;
 }

@@ -215,6 +215,7 @@ void Mirvola::build_translator() {
   trans_swap->setObjectName(QStringLiteral("trans_swap"));
   trans_swap->setAccessibleName(mirvola::accessible_name(current_lang, QStringLiteral("swap")));
   trans_swap->setToolTip(trans_swap->accessibleName());
+  trans_swap->setMinimumSize(56, from_lang->sizeHint().height());  // as the converters' swap
   pack(mirvola::tight(new QHBoxLayout(under_box)), trans_swap, {});
   rows->addWidget(under_box, 1, 1);
   rows->addWidget(make_caption(text(QStringLiteral("to")), font_label, to_lang,
