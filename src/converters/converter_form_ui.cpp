@@ -355,7 +355,8 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
     for (QComboBox *box : {form.from_box, form.to_box})
       QObject::connect(box, &QComboBox::currentTextChanged, form.result, follow);
     QObject::connect(live_pause, &QTimer::timeout, form.result, [result = form.result, bare] {
-      if (result->text() != bare) announce(result, result->text());
+      // Not for a tab left meanwhile: its result is out of sight.
+      if (result->text() != bare && result->isVisible()) announce(result, result->text());
     });
   }
   // Return or keypad Enter in the value field does what the button does.
