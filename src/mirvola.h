@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace mirvola {
@@ -141,6 +142,10 @@ class Mirvola : public QMainWindow {
   QPlainTextEdit *trans_output = nullptr;
   QLabel *trans_reason = nullptr;    // why the last translation failed
   QLabel *trans_detected = nullptr;  // the language the service found, when asked to
+  // The name of that language as the lists show it, for a swap while the
+  // source is "Detect language"; empty until a translation found one.
+  QString trans_detected_language;
+  QPushButton *trans_swap = nullptr;
   mirvola::ToolWait *translation_wait = nullptr;
 
   const mirvola::ServiceEndpoints &endpoints() const { return endpoints_; }

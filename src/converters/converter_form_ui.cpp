@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
+#include <chrono>
 
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
@@ -38,6 +40,9 @@ constexpr int kNarrowBoxWidth = 130;
 constexpr int kNarrowViewWidth = 440;
 // Wider than this, a form only spreads its captions away from their boxes.
 constexpr int kFormMaximumWidth = 720;
+constexpr int kSwapButtonWidth = 56;
+// How long typing rests before a live result is spoken.
+constexpr std::chrono::milliseconds kLiveResultPause{900};
 
 // A result line that can be selected and copied. The context menu has Copy
 // and Select All; opened with nothing selected, it selects the whole line
@@ -224,6 +229,34 @@ UnitRow add_unit_row(QBoxLayout *column, const ConverterFormSettings &settings,
   return {label, box};
 }
 
+// Between the rows, a button that trades the boxes' choices. Its row is laid
+// out as theirs, with a blank in the captions' place and a slot sized as the
+// boxes, so the button stands under the middle of the boxes at every width.
+QPushButton *add_swap_row(QBoxLayout *column, const ConverterFormSettings &settings,
+                          const UnitRow &from, NarrowFit *fit) {
+  auto *row = new QFrame(column->parentWidget());
+  fit->add(pack(column, row, {.outer = margins(20, 0), .fill = Fill::X}), margins(6, 0));
+  auto *line = tight(new QHBoxLayout(row));
+  auto *under_caption = new QWidget(row);
+  under_caption->setFixedWidth(from.caption->minimumWidth());
+  fit->add(pack(line, under_caption, {.outer = margins(10, 0)}), margins(4, 0));
+  line->addStretch(0);
+  auto *under_box = new QWidget(row);
+  under_box->setMinimumWidth(from.box->minimumWidth());
+  under_box->setMaximumWidth(from.box->maximumWidth());
+  under_box->setSizePolicy(from.box->sizePolicy());
+  fit->add(pack(line, under_box, {.outer = margins(10, 0), .expand = true}), margins(4, 0));
+
+  auto *button = new QPushButton(QStringLiteral("\u21C5"), under_box);  // ⇅
+  button->setFont(settings.field_font);
+  button->setAccessibleName(settings.swap_name);
+  button->setToolTip(settings.swap_name);
+  // As tall as the boxes it stands between, and wide enough to aim at.
+  button->setMinimumSize(kSwapButtonWidth, from.box->sizeHint().height());
+  pack(tight(new QHBoxLayout(under_box)), button, {});
+  return button;
+}
+
 // The rows' captions take one width, so the boxes of both rows, sized alike,
 // start at one x in every language.
 void align_rows(const UnitRow &from, const UnitRow &to) {
@@ -287,10 +320,20 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
 
   const UnitRow from =
       add_unit_row(column, settings, settings.from_caption, settings.initial_from, fit);
+  // The swap row's blank takes the captions' width, so they are aligned first.
+  const int swap_slot = column->count();
   const UnitRow to = add_unit_row(column, settings, settings.to_caption, settings.initial_to, fit);
   align_rows(from, to);
   form.from_box = from.box;
   form.to_box = to.box;
+  form.swap_button = add_swap_row(column, settings, from, fit);
+  // Between the rows on screen and in the Tab order (From, swap, To).
+  QLayout *swap_row = column->takeAt(column->count() - 1)->layout();
+  column->insertLayout(swap_slot, swap_row);
+  QWidget::setTabOrder(from.box, form.swap_button);
+  QWidget::setTabOrder(form.swap_button, to.box);
+  QObject::connect(form.swap_button, &QPushButton::clicked, outer,
+                   [from_box = from.box, to_box = to.box] { swap_choices(from_box, to_box); });
 
   form.convert_button = new QPushButton(settings.convert_text, outer);
   form.convert_button->setFont(settings.field_font);
@@ -298,34 +341,64 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
   form.convert_button->setMinimumWidth(kButtonMinimumWidth);
   form.result = new ResultLabel(settings.result_text + QLatin1Char(' '), outer);
   form.result->setFont(settings.result_font);
-  // After the action the result, and whatever the form shows below it, is in
-  // view: in a short window it would otherwise sit below the fold.
+  // A live result is spoken once the typing rests, not at every key.
+  QTimer *live_pause = nullptr;
+  if (settings.live_result) {
+    live_pause = new QTimer(form.result);
+    live_pause->setSingleShot(true);
+    live_pause->setInterval(kLiveResultPause);
+  }
   form.reason = make_label(QString(), settings.caption_font, outer);
   form.reason->setObjectName(QStringLiteral("converter_reason"));
   form.reason->setAlignment(Qt::AlignCenter);
   form.reason->setWordWrap(true);
   form.reason->hide();
-  QObject::connect(
-      form.convert_button, &QPushButton::clicked, outer,
-      [form, settings, outer = QPointer<QFrame>(outer), result = QPointer<QLabel>(form.result)] {
-        if (!outer || !result) return;
-        form.reason->hide();
-        const QString unlisted =
-            settings.units_from_list ? unlisted_box(form, settings) : QString();
-        if (!unlisted.isEmpty()) {
-          show_refusal(form, settings.error_text,
-                       unit_not_listed_line(settings.language, unlisted));
-        } else if (settings.on_convert) {
-          settings.on_convert();
-        }
-        if (outer && result) reveal(widgets_from(outer, result));
-      });
+  // After the action the result, and whatever the form shows below it, is in
+  // view: in a short window it would otherwise sit below the fold.
+  QObject::connect(form.convert_button, &QPushButton::clicked, outer,
+                   [form, settings, outer = QPointer<QFrame>(outer),
+                    result = QPointer<QLabel>(form.result), live_pause] {
+                     if (!outer || !result) return;
+                     // The press speaks its own result.
+                     if (live_pause) live_pause->stop();
+                     form.reason->hide();
+                     const QString unlisted =
+                         settings.units_from_list ? unlisted_box(form, settings) : QString();
+                     if (!unlisted.isEmpty()) {
+                       show_refusal(form, settings.error_text,
+                                    unit_not_listed_line(settings.language, unlisted));
+                     } else if (settings.on_convert) {
+                       settings.on_convert();
+                     }
+                     if (outer && result) reveal(widgets_from(outer, result));
+                   });
   pack(column, form.convert_button, {.outer = margins(0, 25)});
   // A refused value says so at once, with its reason.
   QObject::connect(form.value_entry, &QLineEdit::inputRejected, form.result,
                    [form, error = settings.error_text, language = settings.language] {
                      show_refusal(form, error, value_too_long_line(language, kAmountMaxLength));
                    });
+  if (settings.live_result) {
+    const QString bare = settings.result_text + QLatin1Char(' ');
+    auto follow = [value = form.value_entry, result = form.result, reason = form.reason,
+                   live = settings.live_result, live_pause] {
+      // A value too long to be a number keeps the error shown above.
+      if (value->text().size() > kAmountMaxLength) return;
+      const QString line = live();
+      if (line == result->text()) return;
+      // A reason belongs to the result it was shown with.
+      reason->hide();
+      result->setText(line);
+      live_pause->start();
+    };
+    QObject::connect(form.value_entry, &QLineEdit::textChanged, form.result, follow);
+    for (QComboBox *box : {form.from_box, form.to_box})
+      QObject::connect(box, &QComboBox::currentTextChanged, form.result, follow);
+    QObject::connect(live_pause, &QTimer::timeout, form.result, [result = form.result, bare] {
+      // Not for a tab left meanwhile: its result is out of sight.
+      if (result->text() != bare && result->isVisible()) announce(result, result->text());
+    });
+  }
   // Return or keypad Enter in the value field does what the button does.
   QObject::connect(form.value_entry, &QLineEdit::returnPressed, form.convert_button,
                    &QPushButton::click);

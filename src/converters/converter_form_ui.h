@@ -1,10 +1,9 @@
 #pragma once
 // The common form of the converter tabs: value caption and entry, a from
 // row and a to row (caption at the left end, editable combo box at the right
-// end), a convert button and a result label. The form keeps to a readable
-// width, centred in wide windows; the result line can be selected and copied,
-// and after each conversion it is scrolled into view together with any widget
-// packed below it in the form.
+// end) with a swap button between them, a convert button and a result label. The form keeps to a
+// readable width, centred in wide windows; the result line can be selected and copied, and after
+// each conversion it is scrolled into view together with any widget packed below it in the form.
 
 #include <QFont>
 #include <QString>
@@ -41,6 +40,11 @@ struct ConverterFormSettings {
   // press with another text in a box says which box, on the reason line, and
   // converts nothing. The currency tab reads its boxes by their codes.
   bool units_from_list = true;
+  QString swap_name;  // the swap button's spoken name and tool tip
+  // The line the result shows as the value and the units change, before any
+  // press (unit converters). Unset: the result waits for Convert (currency,
+  // whose every conversion asks the service).
+  std::function<QString()> live_result;
 };
 
 struct ConverterForm {
@@ -51,6 +55,7 @@ struct ConverterForm {
   QPushButton *convert_button = nullptr;
   QLabel *result = nullptr;
   QLabel *reason = nullptr;  // under the result: why it is the error text; hidden while empty
+  QPushButton *swap_button = nullptr;  // between the rows: trades From and To
 };
 
 // Builds in two steps because the currency tab fetches its list after the

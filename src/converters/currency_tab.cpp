@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include "net/https_client.h"
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
+#include "shell/accessible_names.h"
+#include "shell/dark_palette_ui.h"
 #include "shell/extra_texts.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
@@ -108,7 +111,10 @@ void Mirvola::build_currency() {
               .result_font = font_result,
               .on_convert = [this] { convert_currency(); },
               .language = current_lang,
-              .units_from_list = false});
+              .units_from_list = false,
+              .swap_name = mirvola::accessible_name(current_lang, QStringLiteral("swap")),
+              // Each conversion asks the service: the result waits for Convert.
+              .live_result = {}});
 
   amount_entry = form.value_entry;
   from_combo = form.from_box;
@@ -119,6 +125,7 @@ void Mirvola::build_currency() {
   to_combo->setObjectName(QStringLiteral("to_combo"));
   result_label->setObjectName(QStringLiteral("result_label"));
   form.convert_button->setObjectName(QStringLiteral("currency_convert"));
+  form.swap_button->setObjectName(QStringLiteral("currency_swap"));
 
   // Under the button: what the tab waits for, or that a wait was cancelled.
   QLabel *wait_line =
@@ -206,6 +213,7 @@ void Mirvola::convert_currency() {
     result_label->setText(line);
     rates_date_label->setText(date_line);
     rates_date_label->setVisible(!date_line.isEmpty());
+    rates_date_label->setPalette(QPalette());  // stale rates colour it below
     currency_reason->setText(reason);
     currency_reason->setVisible(!reason.isEmpty());
     // Heard together: the result and how old its rates are, or why it failed.
@@ -264,10 +272,13 @@ void Mirvola::convert_currency() {
                mirvola::failure_line(current_lang, mirvola::FetchFailure::Unreadable));
           return;
         }
-        show(
-            *line,
-            rates->date.isEmpty() ? QString() : mirvola::rates_date_line(current_lang, rates->date),
-            {});
+        const mirvola::RatesLine dated =
+            mirvola::rates_line(current_lang, rates->date, QDate::currentDate());
+        show(*line, rates->date.isEmpty() ? QString() : dated.text, {});
+        // Rates that stopped coming read apart from fresh ones.
+        QPalette cue;  // empty: the label's own colours
+        if (dated.stale) cue.setColor(QPalette::WindowText, mirvola::dark_palette::kCue);
+        rates_date_label->setPalette(cue);
       });
   currency_wait->start(
       std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingRates),

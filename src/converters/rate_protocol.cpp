@@ -120,4 +120,12 @@ std::optional<QString> currency_line(const QString &result_word, double amount,
   return result_line(result_word, *value, target.toUpper());
 }
 
+std::optional<qint64> stale_rates_age(const QString &date, QDate today) {
+  const QDate published = QDate::fromString(date, Qt::ISODate);
+  if (!published.isValid() || !today.isValid()) return std::nullopt;
+  const qint64 age = published.daysTo(today);
+  if (age <= kStaleRatesDays) return std::nullopt;
+  return age;
+}
+
 }  // namespace mirvola

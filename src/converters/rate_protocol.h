@@ -3,6 +3,7 @@
 // takes from their bodies. No network and no widgets here.
 
 #include <QByteArray>
+#include <QDate>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -76,5 +77,14 @@ std::optional<double> converted_amount(double amount, double rate);
 // std::nullopt when there is no usable rate to `target` or the product is broken.
 std::optional<QString> currency_line(const QString &result_word, double amount,
                                      const SourceRates &rates, const QString &target);
+
+// Rates are published daily; older than this many days, the line beside a
+// result says how old they are: the service may have stopped updating.
+constexpr int kStaleRatesDays = 3;
+
+// How many days `date` (as rates_date() gives it) lies before `today`, when
+// that is more than kStaleRatesDays; std::nullopt for fresher rates, for a
+// date after today and for a text that is no such date.
+std::optional<qint64> stale_rates_age(const QString &date, QDate today);
 
 }  // namespace mirvola

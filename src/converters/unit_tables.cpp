@@ -217,4 +217,15 @@ std::optional<QString> conversion_line(const UnitConverter &converter, const QSt
                      converter.short_units.at(*to));
 }
 
+QString live_conversion_line(const UnitConverter &converter, const QStringList &labels,
+                             const QString &value_text, const QString &from_label,
+                             const QString &to_label, const QString &result_word) {
+  try {
+    return conversion_line(converter, labels, value_text, from_label, to_label, result_word)
+        .value_or(result_word + QLatin1Char(' '));
+  } catch (const std::exception &) {
+    return result_word + QLatin1Char(' ');
+  }
+}
+
 }  // namespace mirvola

@@ -87,4 +87,12 @@ std::optional<QString> conversion_line(const UnitConverter &converter, const QSt
                                        const QString &value_text, const QString &from_label,
                                        const QString &to_label, const QString &result_word);
 
+// What a form's result line shows while its value and units change, before
+// any press: conversion_line(), or the bare "<result word> " while the value
+// or a unit cannot be read (empty, half-typed as "1e", letters). Never an
+// earlier result, and no error text: that waits for Convert.
+QString live_conversion_line(const UnitConverter &converter, const QStringList &labels,
+                             const QString &value_text, const QString &from_label,
+                             const QString &to_label, const QString &result_word);
+
 }  // namespace mirvola

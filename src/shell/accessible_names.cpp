@@ -8,7 +8,7 @@ namespace mirvola {
 
 namespace {
 
-constexpr int kKeyCount = 14;
+constexpr int kKeyCount = 15;
 
 // In the order of accessible_name_keys().
 struct SpokenNames {
@@ -23,26 +23,27 @@ struct SpokenNames {
 constexpr std::array<SpokenNames, kLanguageCount> kSpokenNames{{
     {"en",
      {"clear", "backspace", "percent", "divide", "multiply", "minus", "plus", "point", "equals",
-      "Calculator display", "Calculation history", "Translation", "Scroll up", "Scroll down"}},
+      "Calculator display", "Calculation history", "Translation", "Scroll up", "Scroll down",
+      "Swap From and To"}},
     {"ru",
      {"очистить", "стереть", "процент", "разделить", "умножить", "минус", "плюс", "точка", "равно",
-      "Табло калькулятора", "История вычислений", "Перевод", "Прокрутить вверх",
-      "Прокрутить вниз"}},
+      "Табло калькулятора", "История вычислений", "Перевод", "Прокрутить вверх", "Прокрутить вниз",
+      "Поменять местами «Из» и «В»"}},
     {"zh",
      {"清除", "退格", "百分比", "除以", "乘以", "减", "加", "小数点", "等于", "计算器显示屏",
-      "计算历史", "译文", "向上滚动", "向下滚动"}},
+      "计算历史", "译文", "向上滚动", "向下滚动", "交换“从”和“到”"}},
     {"de",
      {"löschen", "Rücktaste", "Prozent", "geteilt durch", "mal", "minus", "plus", "Punkt", "gleich",
-      "Rechneranzeige", "Rechenverlauf", "Übersetzung", "Nach oben blättern",
-      "Nach unten blättern"}},
+      "Rechneranzeige", "Rechenverlauf", "Übersetzung", "Nach oben blättern", "Nach unten blättern",
+      "Von und Nach tauschen"}},
     {"fr",
      {"effacer", "retour arrière", "pourcentage", "diviser", "multiplier", "moins", "plus", "point",
       "égal", "Affichage de la calculatrice", "Historique des calculs", "Traduction",
-      "Défiler vers le haut", "Défiler vers le bas"}},
+      "Défiler vers le haut", "Défiler vers le bas", "Échanger De et Vers"}},
     {"uk",
      {"очистити", "стерти", "відсоток", "поділити", "помножити", "мінус", "плюс", "крапка",
       "дорівнює", "Табло калькулятора", "Історія обчислень", "Переклад", "Прокрутити вгору",
-      "Прокрутити вниз"}},
+      "Прокрутити вниз", "Поміняти місцями «З» і «У»"}},
 }};
 
 static_assert(follows_interface_languages(kSpokenNames),
@@ -57,7 +58,10 @@ const QStringList &accessible_name_keys() {
                                 // the side tab list's scroll buttons, which Qt
                                 // names "Scroll Left" and "Right" though the
                                 // list runs down
-                                "ScrollLeftButton", "ScrollRightButton"};
+                                "ScrollLeftButton", "ScrollRightButton",
+                                // every converter's and the translator's swap
+                                // button ("weight_swap", "trans_swap", ...)
+                                "swap"};
   return keys;
 }
 

@@ -21,5 +21,7 @@ inline const QColor kFieldBorder(0x8f, 0x95, 0x9e);
 inline const QColor kFocusRing(0x5e, 0xb1, 0xff);
 inline const QColor kButtonFocusRing(0xe8, 0xf1, 0xff);
 inline const QColor kPaneBorder(0x3c, 0x3f, 0x44);
+// Lines that warn: rates that have grown old.
+inline const QColor kCue(0xff, 0xb0, 0x60);
 
 }  // namespace mirvola::dark_palette

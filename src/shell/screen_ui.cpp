@@ -22,6 +22,7 @@
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/key_list_ui.h"
 #include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/run_ui.h"
@@ -418,6 +419,7 @@ void Mirvola::rebuild_ui() {
   build_tabs(true);
   mirvola::name_controls(*this);
   mirvola::add_tool_shortcuts(*this, screen);
+  mirvola::add_key_list_shortcut(*this, screen);
   mirvola::press_buttons_on_enter(screen);
 
   // The language switcher may be running the signal that led here, so the old

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/accessible_names.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
@@ -152,6 +155,13 @@ QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *p
   return box;
 }
 
+void enable_trans_swap(Mirvola &window) {
+  window.trans_swap->setEnabled(mirvola::swapped_languages(window.from_lang->currentText(),
+                                                           window.to_lang->currentText(),
+                                                           window.trans_detected_language)
+                                    .has_value());
+}
+
 }  // namespace
 
 void Mirvola::build_translator() {
@@ -208,10 +218,33 @@ void Mirvola::build_translator() {
                                QStringLiteral("trans_from_caption"), control_row),
                   0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(from_lang, 0, 1);
+  // Beside the two boxes, midway between them: trades the two languages. A
+  // row of its own would push the output's lines below the start size.
+  trans_swap = new QPushButton(QStringLiteral("\u21C5"), control_row);  // ⇅
+  trans_swap->setObjectName(QStringLiteral("trans_swap"));
+  trans_swap->setAccessibleName(mirvola::accessible_name(current_lang, QStringLiteral("swap")));
+  trans_swap->setToolTip(trans_swap->accessibleName());
+  // As the converters' swap, and never narrower than its sign needs.
+  trans_swap->setMinimumSize(std::max(56, trans_swap->sizeHint().width()),
+                             from_lang->sizeHint().height());
+  rows->addWidget(trans_swap, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(make_caption(text(QStringLiteral("to")), font_label, to_lang,
                                QStringLiteral("trans_to_caption"), control_row),
                   1, 0, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(to_lang, 1, 1);
+  QWidget::setTabOrder(from_lang, trans_swap);
+  QWidget::setTabOrder(trans_swap, to_lang);
+  trans_detected_language.clear();
+  connect(trans_swap, &QPushButton::clicked, this, [this] {
+    const auto swapped = mirvola::swapped_languages(
+        from_lang->currentText(), to_lang->currentText(), trans_detected_language);
+    if (!swapped) return;
+    mirvola::show_choice(from_lang, swapped->first);
+    mirvola::show_choice(to_lang, swapped->second);
+  });
+  // "Detect language" can be swapped only once a translation found the language.
+  connect(from_lang, &QComboBox::currentTextChanged, trans_swap,
+          [this] { enable_trans_swap(*this); });
 
   auto *translate_button = new QPushButton(text(QStringLiteral("translate")), outer);
   translate_button->setObjectName(QStringLiteral("translate_button"));
@@ -256,6 +289,18 @@ QString detected_line(const mirvola::LanguageTable &table, const mirvola::Langua
   return pattern.arg(mirvola::language_name(table, code).value_or(code));
 }
 
+// Keeps the name of the language the service found, when it was asked to
+// find one and the lists know it, for a swap from "Detect language".
+void remember_detected_language(Mirvola &window, const mirvola::LanguagePair &languages,
+                                const mirvola::Translation &translation) {
+  window.trans_detected_language.clear();
+  if (languages.source == QLatin1String(mirvola::kDetectLanguageCode)) {
+    window.trans_detected_language =
+        mirvola::language_name(window.lang_dict, translation.detected_source).value_or(QString());
+  }
+  enable_trans_swap(window);
+}
+
 }  // namespace
 
 void Mirvola::do_translate() {
@@ -292,6 +337,8 @@ void Mirvola::do_translate() {
   }
   // Nothing of an earlier translation stands beside the new wait.
   show({}, {}, {});
+  trans_detected_language.clear();
+  enable_trans_swap(*this);
   // One wait for the whole text, whatever the number of pieces.
   auto pending =
       mirvola::TranslateClient(endpoints().translation_service, languages->source,
@@ -300,6 +347,7 @@ void Mirvola::do_translate() {
                      [this, show, languages](mirvola::TranslateOutcome outcome) {
                        translation_wait->end();
                        if (outcome) {
+                         remember_detected_language(*this, *languages, *outcome);
                          show(outcome->text, {},
                               detected_line(lang_dict, *languages, *outcome,
                                             text(QStringLiteral("detected_language"))));

@@ -65,6 +65,54 @@ TEST(InterfaceLanguages, EveryLanguageHasItsOwnRatesDateLine) {
   }
 }
 
+// Stale rates say their age, with the word for days in the form the count
+// asks for; rates of up to three days back read as before.
+TEST(InterfaceLanguages, RatesLineSaysHowOldStaleRatesAre) {
+  const QDate today(2026, 12, 18);
+  struct Case {
+    const char *language;
+    const char *date;
+    const char *line;
+    bool stale;
+  };
+  const Case cases[] = {
+      {"en", "2026-12-18", "Rates of 2026-12-18", false},
+      {"en", "2026-12-15", "Rates of 2026-12-15", false},
+      {"en", "2026-09-29", "Rates of 2026-09-29: 80 days old", true},
+      {"de", "2026-09-29", "Kurse vom 2026-09-29: 80 Tage alt", true},
+      {"fr", "2026-12-14", "Taux du 2026-12-14 : vieux de 4 jours", true},
+      {"zh", "2026-09-29", "汇率日期：2026-09-29，已过去 80 天", true},
+      {"ru", "2026-11-27", "Курсы на 2026-11-27: устарели на 21 день", true},
+      {"ru", "2026-11-26", "Курсы на 2026-11-26: устарели на 22 дня", true},
+      {"ru", "2026-11-23", "Курсы на 2026-11-23: устарели на 25 дней", true},
+      {"ru", "2026-08-29", "Курсы на 2026-08-29: устарели на 111 дней", true},
+      {"ru", "2026-12-15", "Курсы на 2026-12-15", false},
+      {"uk", "2026-11-26", "Курси на 2026-11-26: застаріли на 22 дні", true},
+      {"uk", "2026-09-29", "Курси на 2026-09-29: застаріли на 80 днів", true},
+  };
+  for (const Case &c : cases) {
+    const RatesLine line = rates_line(c.language, c.date, today);
+    EXPECT_EQ(line.text, QString::fromUtf8(c.line)) << c.language << " " << c.date;
+    EXPECT_EQ(line.stale, c.stale) << c.language << " " << c.date;
+  }
+}
+
+// The list of keys is each language's own, and names the keys as that
+// language's users read them.
+TEST(InterfaceLanguages, EveryLanguageHasItsOwnListOfKeys) {
+  for (const QString &code : interface_language_codes()) {
+    const QString list = key_list_text(code);
+    EXPECT_TRUE(list.contains("F1") && list.contains("^") && list.contains("⇅"))
+        << code.toStdString();
+    if (code != "en") {
+      EXPECT_NE(list, key_list_text("en")) << code.toStdString();
+      EXPECT_NE(key_list_title(code), key_list_title("en")) << code.toStdString();
+    }
+  }
+  EXPECT_TRUE(key_list_text("de").contains("Strg+Tab"));
+  EXPECT_TRUE(key_list_text("fr").contains("Échap"));
+}
+
 TEST(InterfaceLanguages, IndexOfACode) {
   EXPECT_EQ(language_index("en"), 0u);
   EXPECT_EQ(language_index("uk"), kLanguageCount - 1);

@@ -290,5 +290,29 @@ TEST(ServicePaths, AppendsToTheBasePath) {
             "http://127.0.0.1:8080/x.json");
 }
 
+// Published daily: rates of today and of up to three days back are fresh;
+// older ones are stale by their age in days.
+TEST(Rates, StaleOnlyWhenMoreThanThreeDaysOld) {
+  const QDate today(2026, 12, 18);
+  struct Case {
+    const char *what;
+    QString date;
+    std::optional<qint64> age;
+  };
+  const Case cases[] = {
+      {"today", "2026-12-18", std::nullopt},
+      {"yesterday", "2026-12-17", std::nullopt},
+      {"three days ago", "2026-12-15", std::nullopt},
+      {"four days ago", "2026-12-14", 4},
+      {"80 days ago, across months", "2026-09-29", 80},
+      {"a year ago, across a leap day", "2024-02-28", 1024},
+      {"a date after today", "2026-12-25", std::nullopt},
+      {"no date", "", std::nullopt},
+      {"not a date", "2026-02-30", std::nullopt},
+  };
+  for (const Case &c : cases) EXPECT_EQ(stale_rates_age(c.date, today), c.age) << c.what;
+  EXPECT_EQ(stale_rates_age("2026-09-29", QDate()), std::nullopt) << "no clock";
+}
+
 }  // namespace
 }  // namespace mirvola

@@ -234,10 +234,11 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
       const Form form = form_of(window, names);
       ASSERT_TRUE(form.value && form.button && form.result);
       QScrollArea *scroll = scroll_area_of(window, QString::fromLatin1(names.tab_key));
+      // A unit converter's line follows the value as it is typed; Enter writes it again.
+      const QString before = form.result->text();
       form.value->setText(QString::number(value) + QStringLiteral("e9"));
 
       scroll_to_top(scroll);
-      const QString before = form.result->text();
       QTest::keyClick(form.value, Qt::Key_Return);
       ASSERT_TRUE(mirvola::test_support::settle(window));
       if (names.prefix[0] != '\0') {  // offline, currency shows the same error text each time

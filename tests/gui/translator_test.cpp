@@ -455,6 +455,50 @@ TEST_F(TranslatorTab, ItsLinesFitAtTheStartSizeWithoutAScrollBar) {
   EXPECT_FALSE(settled_bar()) << "with the longest reason";
 }
 
+// The swap button trades the two languages. From "Detect language" it needs
+// the language the service found: disabled until a translation found one,
+// then the old target becomes the source and the found language the target.
+TEST_F(TranslatorTab, SpaceOnSwapTradesTheLanguagesAndDetectGivesWayToTheLanguageFound) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  named<QTabWidget>(window, "tabview")
+      ->setCurrentIndex(int(window.tab_keys.indexOf(QStringLiteral("translator"))));
+  auto *from = named<QComboBox>(window, "from_lang");
+  auto *to = named<QComboBox>(window, "to_lang");
+  auto *swap = named<QPushButton>(window, "trans_swap");
+  EXPECT_FALSE(swap->accessibleName().isEmpty());
+  EXPECT_EQ(swap->toolTip(), swap->accessibleName());
+
+  from->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), swap) << "Tab from the source box";
+  QTest::keyClick(swap, Qt::Key_Space);
+  EXPECT_EQ(from->currentText(), "Russian");
+  EXPECT_EQ(to->currentText(), "English");
+
+  from->setCurrentIndex(0);
+  ASSERT_EQ(from->currentText(), "Detect language");
+  EXPECT_FALSE(swap->isEnabled()) << "nothing detected yet";
+  server.reply_with(
+      mirvola::test_support::translate_fixture("en_ru_paragraphs.json").toStdString());
+  to->setEditText(QStringLiteral("Russian"));
+  translate(QStringLiteral("Hello world. How are you?"));
+  ASSERT_EQ(detected_line()->text(), "Detected language: English");
+  ASSERT_TRUE(swap->isEnabled());
+  swap->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(swap, Qt::Key_Space);
+  EXPECT_EQ(from->currentText(), "Russian");
+  EXPECT_EQ(to->currentText(), "English");
+  EXPECT_TRUE(swap->isEnabled());
+
+  // A new screen has detected nothing.
+  window.change_language(QStringLiteral("Deutsch"));
+  mirvola::test_support::finish_rebuild();
+  named<QComboBox>(window, "from_lang")->setCurrentIndex(0);
+  EXPECT_FALSE(named<QPushButton>(window, "trans_swap")->isEnabled());
+}
+
 TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {
   const QString portal = QStringLiteral(
       "<html><head><title>Sign in</title></head><body>Sign in to use this network.</body></html>");
