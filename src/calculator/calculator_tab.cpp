@@ -27,6 +27,7 @@
 #include "calculator/key_captions.h"
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/dark_palette_ui.h"
 #include "shell/pack_ui.h"
 
 namespace {
@@ -34,20 +35,21 @@ namespace {
 enum class KeyClass { Equals, Control, Input };
 
 struct KeyColours {
-  const char *fill;
-  const char *hover;
+  QColor fill;
+  QColor hover;
 };
 
 KeyColours colours_of(KeyClass key_class) {
+  using namespace mirvola::dark_palette;
   switch (key_class) {
     case KeyClass::Equals:
-      return {"#00cc66", "#00b35c"};
+      return {kEqualsKey, kEqualsKeyHover};
     case KeyClass::Control:
-      return {"#ff4444", "#e63b3b"};
+      return {kControlKey, kControlKeyHover};
     case KeyClass::Input:
       break;
   }
-  return {"#1f538d", "#1a4677"};
+  return {kInputKey, kInputKeyHover};
 }
 
 struct KeyEntry {
@@ -133,9 +135,7 @@ void place(QGridLayout *grid, QLayout *column, int row, int column_index, int co
 class KeyButton : public QPushButton {
  public:
   KeyButton(const QString &caption, KeyColours colours, QWidget *parent)
-      : QPushButton(caption, parent),
-        fill_(QLatin1String(colours.fill)),
-        hover_(QLatin1String(colours.hover)) {
+      : QPushButton(caption, parent), fill_(colours.fill), hover_(colours.hover) {
     setAttribute(Qt::WA_Hover);  // repainted as the mouse comes and goes
   }
 
@@ -151,7 +151,7 @@ class KeyButton : public QPushButton {
     // Keys take focus from the keyboard only; a light ring inside the edge
     // shows which one Space presses, on every fill colour.
     if (hasFocus()) {
-      painter.setPen(QPen(kFocusRing, 3));
+      painter.setPen(QPen(mirvola::dark_palette::kButtonFocusRing, 3));
       painter.setBrush(Qt::NoBrush);
       painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), kCornerRadius - 1,
                               kCornerRadius - 1);
@@ -165,7 +165,6 @@ class KeyButton : public QPushButton {
 
  private:
   static constexpr qreal kCornerRadius = 12;
-  static constexpr QColor kFocusRing{0xe8, 0xf1, 0xff};
   QColor fill_;
   QColor hover_;
 };
@@ -427,7 +426,7 @@ void Mirvola::build_calculator() {
   calc_cue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   calc_cue->setMaximumWidth(kCalculatorMaximumWidth);
   QPalette cue_colours = calc_cue->palette();
-  cue_colours.setColor(QPalette::WindowText, QColor(0xff, 0xb0, 0x60));
+  cue_colours.setColor(QPalette::WindowText, mirvola::dark_palette::kCue);
   calc_cue->setPalette(cue_colours);
   calc_cue->hide();
   calc_cue->setContentsMargins(0, 4, 0, 0);

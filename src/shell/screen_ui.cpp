@@ -22,6 +22,7 @@
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/dark_palette_ui.h"
 #include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/short_tab_names.h"
@@ -345,7 +346,7 @@ void Mirvola::rebuild_ui() {
   header->setObjectName(QStringLiteral("header"));
   header->setFont(font_title);
   QPalette header_colours = header->palette();
-  header_colours.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0xcc));
+  header_colours.setColor(QPalette::WindowText, mirvola::dark_palette::kHeader);
   header->setPalette(header_colours);
   screen->title = header;
   screen->title_slot = pack(column, header, {.outer = {0, 15, 0, 5}});
