@@ -1,60 +1,16 @@
 #include "calculator/calculator_cues.h"
 
-#include <array>
-
 #include "shell/interface_languages.h"
 
 namespace mirvola {
 
 namespace {
 
-// One row per interface language, in its order. %1 is the refused character
-// or the paste limit.
-struct CueTexts {
-  const char *code;
-  const char *not_a_key;
-  const char *percent_needs_a_number;
-  const char *too_long_to_paste;
-  const char *nothing_to_paste;
-  const char *left_out;
-  const char *empty_display;
-  const char *space;  // the space character, named in a cue
-};
-
-constexpr std::array<CueTexts, kLanguageCount> kCueTexts{{
-    {"en", "“%1” is not a calculator key", "“%” works on a single number only",
-     "Too long to paste: more than %1 characters", "The clipboard holds no text",
-     "Not calculated: “%1” is missing from the expression; correct it with ← or C", "empty",
-     "space"},
-    {"ru", "У калькулятора нет клавиши «%1»", "Клавиша «%» действует только на одно число",
-     "Слишком длинный текст для вставки: больше %1 знаков", "В буфере обмена нет текста",
-     "Не вычислено: в выражении нет символа «%1»; исправьте его клавишей ← или C", "пусто",
-     "пробел"},
-    {"zh", "计算器没有“%1”键", "“%”键只作用于单个数字", "文本过长，无法粘贴：超过 %1 个字符",
-     "剪贴板中没有文本", "未计算：表达式缺少“%1”，请用 ← 或 C 修改", "空", "空格"},
-    {"de", "„%1“ ist keine Taste des Rechners", "„%“ wirkt nur auf eine einzelne Zahl",
-     "Zu lang zum Einfügen: mehr als %1 Zeichen", "Die Zwischenablage enthält keinen Text",
-     "Nicht berechnet: Im Ausdruck fehlt „%1“; mit ← oder C korrigieren", "leer", "Leerzeichen"},
-    {"fr", "« %1 » n’est pas une touche de la calculatrice",
-     "« % » ne s’applique qu’à un nombre seul", "Trop long pour être collé : plus de %1 caractères",
-     "Le presse-papiers ne contient pas de texte",
-     "Non calculé : il manque « %1 » dans l’expression ; corrigez avec ← ou C", "vide", "espace"},
-    {"uk", "У калькулятора немає клавіші «%1»", "Клавіша «%» діє лише на одне число",
-     "Задовгий текст для вставлення: понад %1 знаків", "У буфері обміну немає тексту",
-     "Не обчислено: у виразі немає символу «%1»; виправте його клавішею ← або C", "порожньо",
-     "пробіл"},
-}};
-static_assert(follows_interface_languages(kCueTexts));
-
-const CueTexts &texts_of(const QString &language) {
-  return kCueTexts[language_index(language).value_or(0)];
-}
-
 // The character as the cue shows it: itself, the word for a space, or its
 // code point where it would not show between quotes.
-QString shown_character(const CueTexts &texts, const QString &character) {
+QString shown_character(const QString &language, const QString &character) {
   const char32_t code_point = character.isEmpty() ? 0 : character.toUcs4().value(0);
-  if (code_point == U' ') return QString::fromUtf8(texts.space);
+  if (code_point == U' ') return ui_text(language, "cue.space");
   if (QChar::isPrint(code_point) && !QChar::isSpace(code_point)) return character;
   return QStringLiteral("U+%1").arg(quint32(code_point), 4, 16, QLatin1Char('0')).toUpper();
 }
@@ -62,35 +18,19 @@ QString shown_character(const CueTexts &texts, const QString &character) {
 }  // namespace
 
 QString cue_text(const QString &language, const Cue &cue) {
-  const CueTexts &texts = texts_of(language);
   switch (cue.reason) {
     case Refusal::NotAKey:
-      return QString::fromUtf8(texts.not_a_key).arg(shown_character(texts, cue.character));
+      return ui_text(language, "cue.not_a_key").arg(shown_character(language, cue.character));
     case Refusal::PercentNeedsANumber:
-      return QString::fromUtf8(texts.percent_needs_a_number);
+      return ui_text(language, "cue.percent_needs_a_number");
     case Refusal::TooLongToPaste:
-      return QString::fromUtf8(texts.too_long_to_paste).arg(kMaxPastedCharacters);
+      return ui_text(language, "cue.too_long_to_paste").arg(kMaxPastedCharacters);
     case Refusal::NothingToPaste:
-      return QString::fromUtf8(texts.nothing_to_paste);
+      return ui_text(language, "cue.nothing_to_paste");
     case Refusal::LeftOut:
-      return QString::fromUtf8(texts.left_out).arg(shown_character(texts, cue.character));
+      return ui_text(language, "cue.left_out").arg(shown_character(language, cue.character));
   }
   return {};
-}
-
-QStringList cue_text_gaps() {
-  QStringList gaps;
-  for (const CueTexts &row : kCueTexts) {
-    gaps << missing_entries(
-        row.code,
-        std::array{row.not_a_key, row.percent_needs_a_number, row.too_long_to_paste,
-                   row.nothing_to_paste, row.left_out, row.empty_display, row.space},
-        {QStringLiteral("not_a_key"), QStringLiteral("percent_needs_a_number"),
-         QStringLiteral("too_long_to_paste"), QStringLiteral("nothing_to_paste"),
-         QStringLiteral("left_out"), QStringLiteral("empty_display"), QStringLiteral("space")},
-        "calculator cue");
-  }
-  return gaps;
 }
 
 bool leaves_a_gap(const Cue &cue) {
@@ -98,7 +38,7 @@ bool leaves_a_gap(const Cue &cue) {
 }
 
 QString spoken_display(const QString &language, const QString &shown) {
-  return shown.isEmpty() ? QString::fromUtf8(texts_of(language).empty_display) : shown;
+  return shown.isEmpty() ? ui_text(language, "cue.empty_display") : shown;
 }
 
 }  // namespace mirvola

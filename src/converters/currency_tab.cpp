@@ -17,7 +17,6 @@
 #include "net/https_client.h"
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
-#include "shell/extra_texts.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
 #include "shell/wait_texts.h"
@@ -233,7 +232,7 @@ void Mirvola::convert_currency() {
           return;
         }
         const QString date = mirvola::rates_date(body);
-        show(*line, date.isEmpty() ? QString() : mirvola::rates_date_line(current_lang, date), {});
+        show(*line, date.isEmpty() ? QString() : text("rates_date").arg(date), {});
       });
   currency_wait->start(
       std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingRates),

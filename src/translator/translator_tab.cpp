@@ -285,7 +285,7 @@ void Mirvola::do_translate() {
                                   if (outcome.translation) {
                                     show(outcome.translation->text, {},
                                          detected_line(lang_dict, *languages, *outcome.translation,
-                                                       text(QStringLiteral("detected_language"))));
+                                                       text("detected_language")));
                                   } else {
                                     show(text(QStringLiteral("translation_error")),
                                          mirvola::failure_line(current_lang, outcome.failure,

@@ -1,0 +1,151 @@
+// German: every word of the interface in this language, one entry per key.
+
+#include "shell/language_file.h"
+
+namespace mirvola::languages {
+
+namespace {
+
+// clang-format off
+constexpr TextRow kTexts[] = {
+    // The header (the program's name, the same in every language), captions,
+    // buttons and error texts
+    {"app_title", "Mirvola"},
+    {"language", "Sprache"},
+    {"amount", "Betrag:"},
+    {"value", "Wert:"},
+    {"from", "Von:"},
+    {"to", "Nach:"},
+    {"convert", "Umrechnen"},
+    {"result", "Ergebnis:"},
+    {"text", "Text:"},
+    {"translate", "Übersetzen"},
+    {"translation_error", "Übersetzungsfehler"},
+    {"conversion_error", "Umrechnungsfehler"},
+    {"error", "Fehler"},
+
+    // Tab names, by tab key
+    {"tab.calculator", "Rechner"},
+    {"tab.currency", "Währungsrechner"},
+    {"tab.data_size", "Datengrößen-Umrechner"},
+    {"tab.weight", "Gewichtsumrechner"},
+    {"tab.length", "Längenumrechner"},
+    {"tab.volume", "Volumenumrechner"},
+    {"tab.time", "Zeitumrechner"},
+    {"tab.temperature", "Temperaturumrechner"},
+    {"tab.speed", "Geschwindigkeitsumrechner"},
+    {"tab.translator", "Übersetzer"},
+
+    // The currency choices when the rate service gives no list: code, " - ", name
+    {"currency_fallback.USD", "USD - US-Dollar"},
+    {"currency_fallback.EUR", "EUR - Euro"},
+    {"currency_fallback.RUB", "RUB - Russischer Rubel"},
+
+    // The translator's line when it found the language itself (%1: its English name)
+    {"detected_language", "Erkannte Sprache: %1"},
+
+    // Short tab names, for a narrow window: what a tab is without the word "converter"
+    {"tab_short.calculator", "Rechner"},
+    {"tab_short.currency", "Währung"},
+    {"tab_short.data_size", "Datengröße"},
+    {"tab_short.weight", "Gewicht"},
+    {"tab_short.length", "Länge"},
+    {"tab_short.volume", "Volumen"},
+    {"tab_short.time", "Zeit"},
+    {"tab_short.temperature", "Temperatur"},
+    {"tab_short.speed", "Tempo"},
+    {"tab_short.translator", "Übersetzer"},
+
+    // Unit labels of the weight converter, by unit id
+    {"unit.weight.milligram", "mg (Milligramm)"},
+    {"unit.weight.gram", "g (Gramm)"},
+    {"unit.weight.kilogram", "kg (Kilogramm)"},
+    {"unit.weight.ton", "t (Tonne)"},
+    {"unit.weight.kiloton", "kt (Kilotonne)"},
+    {"unit.weight.megaton", "Mt (Megatonne)"},
+
+    // Unit labels of the length converter, by unit id
+    {"unit.length.millimetre", "mm (Millimeter)"},
+    {"unit.length.centimetre", "cm (Zentimeter)"},
+    {"unit.length.decimetre", "dm (Dezimeter)"},
+    {"unit.length.metre", "m (Meter)"},
+    {"unit.length.kilometre", "km (Kilometer)"},
+
+    // Unit labels of the volume converter, by unit id
+    {"unit.volume.millilitre", "ml (Milliliter)"},
+    {"unit.volume.litre", "l (Liter)"},
+    {"unit.volume.hectolitre", "hl (Hektoliter)"},
+    {"unit.volume.cubic_metre", "m³ (Kubikmeter)"},
+
+    // Unit labels of the time converter, by unit id
+    {"unit.time.millisecond", "ms (Millisekunde)"},
+    {"unit.time.second", "s (Sekunde)"},
+    {"unit.time.minute", "min (Minute)"},
+    {"unit.time.hour", "h (Stunde)"},
+    {"unit.time.day", "d (Tag)"},
+    {"unit.time.week", "week (Woche)"},
+    {"unit.time.month", "month (Monat)"},
+    {"unit.time.year", "year (Jahr)"},
+
+    // Unit labels of the temperature converter, by unit id
+    {"unit.temperature.celsius", "°C (Celsius)"},
+    {"unit.temperature.fahrenheit", "°F (Fahrenheit)"},
+    {"unit.temperature.kelvin", "K (Kelvin)"},
+
+    // Unit labels of the speed converter, by unit id
+    {"unit.speed.kilometre_per_hour", "km/h (Kilometer pro Stunde)"},
+    {"unit.speed.metre_per_second", "m/s (Meter pro Sekunde)"},
+    {"unit.speed.mile_per_hour", "mph (Meilen pro Stunde)"},
+    {"unit.speed.knot", "knots (Knoten)"},
+
+    // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
+    {"rates_date", "Kurse vom %1"},
+
+    // A tool waiting for its service (%1: why the list could not be loaded)
+    {"wait.cancel", "Abbrechen"},
+    {"wait.asking_rates", "Kursdienst wird abgefragt …"},
+    {"wait.asking_translation", "Übersetzungsdienst wird abgefragt …"},
+    {"wait.cancelled", "Abgebrochen."},
+    {"wait.list_not_loaded", "Die vollständige Währungsliste konnte nicht geladen werden. %1"},
+
+    // Why a request brought no answer (%1: the HTTP status)
+    {"failure.no_network", "Keine Netzwerkverbindung, oder der Server des Dienstes wurde nicht gefunden."},
+    {"failure.refused", "Der Dienst hat die Verbindung abgelehnt oder abgebrochen."},
+    {"failure.timed_out", "Der Dienst hat nicht rechtzeitig geantwortet."},
+    {"failure.service_error", "Der Dienst hat mit einem Fehler geantwortet (HTTP %1)."},
+    {"failure.certificate", "Das Zertifikat des Dienstes konnte nicht überprüft werden."},
+    {"failure.unreadable", "Die Antwort des Dienstes konnte nicht gelesen werden."},
+    {"failure.rate_limited", "Der Übersetzungsdienst begrenzt gerade die Anfragen. Versuchen Sie es in ein paar Minuten noch einmal."},
+
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    {"cue.not_a_key", "„%1“ ist keine Taste des Rechners"},
+    {"cue.percent_needs_a_number", "„%“ wirkt nur auf eine einzelne Zahl"},
+    {"cue.too_long_to_paste", "Zu lang zum Einfügen: mehr als %1 Zeichen"},
+    {"cue.nothing_to_paste", "Die Zwischenablage enthält keinen Text"},
+    {"cue.left_out", "Nicht berechnet: Im Ausdruck fehlt „%1“; mit ← oder C korrigieren"},
+    {"cue.empty_display", "leer"},
+    {"cue.space", "Leerzeichen"},
+
+    // Spoken names of controls without a caption, by key or object name
+    {"spoken.clear", "löschen"},
+    {"spoken.backspace", "Rücktaste"},
+    {"spoken.percent", "Prozent"},
+    {"spoken.divide", "geteilt durch"},
+    {"spoken.multiply", "mal"},
+    {"spoken.minus", "minus"},
+    {"spoken.plus", "plus"},
+    {"spoken.point", "Punkt"},
+    {"spoken.equals", "gleich"},
+    {"spoken.calc_display", "Rechneranzeige"},
+    {"spoken.history_text", "Rechenverlauf"},
+    {"spoken.trans_output", "Übersetzung"},
+    {"spoken.ScrollLeftButton", "Nach oben blättern"},
+    {"spoken.ScrollRightButton", "Nach unten blättern"},
+};
+// clang-format on
+
+}  // namespace
+
+extern const LanguageFile de{.code = "de", .display_name = "Deutsch", .texts = kTexts};
+
+}  // namespace mirvola::languages

@@ -1,0 +1,151 @@
+// Russian: every word of the interface in this language, one entry per key.
+
+#include "shell/language_file.h"
+
+namespace mirvola::languages {
+
+namespace {
+
+// clang-format off
+constexpr TextRow kTexts[] = {
+    // The header (the program's name, the same in every language), captions,
+    // buttons and error texts
+    {"app_title", "Mirvola"},
+    {"language", "Язык"},
+    {"amount", "Сумма:"},
+    {"value", "Значение:"},
+    {"from", "Из:"},
+    {"to", "В:"},
+    {"convert", "Конвертировать"},
+    {"result", "Результат:"},
+    {"text", "Текст:"},
+    {"translate", "Перевести"},
+    {"translation_error", "Ошибка перевода"},
+    {"conversion_error", "Ошибка конвертации"},
+    {"error", "Ошибка"},
+
+    // Tab names, by tab key
+    {"tab.calculator", "Калькулятор"},
+    {"tab.currency", "Конвертер валют"},
+    {"tab.data_size", "Конвертер размеров"},
+    {"tab.weight", "Конвертер веса"},
+    {"tab.length", "Конвертер длины"},
+    {"tab.volume", "Конвертер объёма"},
+    {"tab.time", "Конвертер времени"},
+    {"tab.temperature", "Конвертер температуры"},
+    {"tab.speed", "Конвертер скорости"},
+    {"tab.translator", "Переводчик"},
+
+    // The currency choices when the rate service gives no list: code, " - ", name
+    {"currency_fallback.USD", "USD - Доллар США"},
+    {"currency_fallback.EUR", "EUR - Евро"},
+    {"currency_fallback.RUB", "RUB - Рубль"},
+
+    // The translator's line when it found the language itself (%1: its English name)
+    {"detected_language", "Определён язык: %1"},
+
+    // Short tab names, for a narrow window: what a tab is without the word "converter"
+    {"tab_short.calculator", "Калькулятор"},
+    {"tab_short.currency", "Валюты"},
+    {"tab_short.data_size", "Данные"},
+    {"tab_short.weight", "Вес"},
+    {"tab_short.length", "Длина"},
+    {"tab_short.volume", "Объём"},
+    {"tab_short.time", "Время"},
+    {"tab_short.temperature", "Температура"},
+    {"tab_short.speed", "Скорость"},
+    {"tab_short.translator", "Переводчик"},
+
+    // Unit labels of the weight converter, by unit id
+    {"unit.weight.milligram", "мг (Миллиграмм)"},
+    {"unit.weight.gram", "г (Грамм)"},
+    {"unit.weight.kilogram", "кг (Килограмм)"},
+    {"unit.weight.ton", "т (Тонна)"},
+    {"unit.weight.kiloton", "кт (Килотонна)"},
+    {"unit.weight.megaton", "Мт (Мегатонна)"},
+
+    // Unit labels of the length converter, by unit id
+    {"unit.length.millimetre", "мм (Миллиметр)"},
+    {"unit.length.centimetre", "см (Сантиметр)"},
+    {"unit.length.decimetre", "дм (Дециметр)"},
+    {"unit.length.metre", "м (Метр)"},
+    {"unit.length.kilometre", "км (Километр)"},
+
+    // Unit labels of the volume converter, by unit id
+    {"unit.volume.millilitre", "мл (Миллилитр)"},
+    {"unit.volume.litre", "л (Литр)"},
+    {"unit.volume.hectolitre", "гл (Гектолитр)"},
+    {"unit.volume.cubic_metre", "м³ (Кубический метр)"},
+
+    // Unit labels of the time converter, by unit id
+    {"unit.time.millisecond", "мс (Миллисекунда)"},
+    {"unit.time.second", "с (Секунда)"},
+    {"unit.time.minute", "мин (Минута)"},
+    {"unit.time.hour", "ч (Час)"},
+    {"unit.time.day", "д (День)"},
+    {"unit.time.week", "нед (Неделя)"},
+    {"unit.time.month", "мес (Месяц)"},
+    {"unit.time.year", "год (Год)"},
+
+    // Unit labels of the temperature converter, by unit id
+    {"unit.temperature.celsius", "°C (Цельсий)"},
+    {"unit.temperature.fahrenheit", "°F (Фаренгейт)"},
+    {"unit.temperature.kelvin", "K (Кельвин)"},
+
+    // Unit labels of the speed converter, by unit id
+    {"unit.speed.kilometre_per_hour", "км/ч (Километры в час)"},
+    {"unit.speed.metre_per_second", "м/с (Метры в секунду)"},
+    {"unit.speed.mile_per_hour", "миль/ч (Мили в час)"},
+    {"unit.speed.knot", "узлы (Узлы)"},
+
+    // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
+    {"rates_date", "Курсы на %1"},
+
+    // A tool waiting for its service (%1: why the list could not be loaded)
+    {"wait.cancel", "Отмена"},
+    {"wait.asking_rates", "Запрос к службе курсов…"},
+    {"wait.asking_translation", "Запрос к службе перевода…"},
+    {"wait.cancelled", "Отменено."},
+    {"wait.list_not_loaded", "Не удалось загрузить полный список валют. %1"},
+
+    // Why a request brought no answer (%1: the HTTP status)
+    {"failure.no_network", "Нет подключения к сети, или сервер службы не найден."},
+    {"failure.refused", "Служба отклонила или разорвала соединение."},
+    {"failure.timed_out", "Служба не ответила вовремя."},
+    {"failure.service_error", "Служба ответила ошибкой (HTTP %1)."},
+    {"failure.certificate", "Не удалось проверить сертификат службы."},
+    {"failure.unreadable", "Не удалось прочитать ответ службы."},
+    {"failure.rate_limited", "Сервис перевода ограничивает число запросов. Попробуйте ещё раз через несколько минут."},
+
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    {"cue.not_a_key", "У калькулятора нет клавиши «%1»"},
+    {"cue.percent_needs_a_number", "Клавиша «%» действует только на одно число"},
+    {"cue.too_long_to_paste", "Слишком длинный текст для вставки: больше %1 знаков"},
+    {"cue.nothing_to_paste", "В буфере обмена нет текста"},
+    {"cue.left_out", "Не вычислено: в выражении нет символа «%1»; исправьте его клавишей ← или C"},
+    {"cue.empty_display", "пусто"},
+    {"cue.space", "пробел"},
+
+    // Spoken names of controls without a caption, by key or object name
+    {"spoken.clear", "очистить"},
+    {"spoken.backspace", "стереть"},
+    {"spoken.percent", "процент"},
+    {"spoken.divide", "разделить"},
+    {"spoken.multiply", "умножить"},
+    {"spoken.minus", "минус"},
+    {"spoken.plus", "плюс"},
+    {"spoken.point", "точка"},
+    {"spoken.equals", "равно"},
+    {"spoken.calc_display", "Табло калькулятора"},
+    {"spoken.history_text", "История вычислений"},
+    {"spoken.trans_output", "Перевод"},
+    {"spoken.ScrollLeftButton", "Прокрутить вверх"},
+    {"spoken.ScrollRightButton", "Прокрутить вниз"},
+};
+// clang-format on
+
+}  // namespace
+
+extern const LanguageFile ru{.code = "ru", .display_name = "Русский", .texts = kTexts};
+
+}  // namespace mirvola::languages
