@@ -203,7 +203,7 @@ TEST_P(EveryLanguage, NoTwoWidgetsOfATabOverlap) {
   }
 }
 
-TEST_P(EveryLanguage, AllTenTabsStandInFullViewAtTheStartSize) {
+TEST_P(EveryLanguage, EveryTabStandsInFullViewAtTheStartSize) {
   resize_and_settle(window, kStartSize);
   QTabBar *bar = named<QTabWidget>(window, "tabview")->tabBar();
   ASSERT_EQ(bar->count(), window.tab_keys.size());
@@ -312,6 +312,10 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
 
     const QStringList shown = bar->property("shown_names").toStringList();
     ASSERT_EQ(shown.size(), window.tab_keys.size());
+    // The rows get as low as a line of text and a few pixels; only a list too
+    // long even so scrolls.
+    const bool rows_fit =
+        bar->count() * (bar->fontMetrics().height() + 4) <= bar->parentWidget()->height();
     for (int i = 0; i < bar->count(); ++i) {
       const QString &name = shown[i];
       const qsizetype ellipsis = name.indexOf(QChar(0x2026));
@@ -319,8 +323,14 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
       EXPECT_TRUE(ellipsis < 0 ? !name.trimmed().isEmpty() : ellipsis >= 4)
           << bar->tabText(i).toStdString() << " shows as '" << name.toStdString() << "'";
       EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name));
+      if (!rows_fit) {
+        // Reachable: the list scrolls the chosen tab into view.
+        bar->setCurrentIndex(i);
+        settle_layout();
+      }
       EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << name.toStdString();
     }
+    bar->setCurrentIndex(0);
     if (size == kStartSize) {
       EXPECT_EQ(shown, [&] {
         QStringList whole;
@@ -330,7 +340,7 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
     }
     EXPECT_LE(bar->width(), named<QTabWidget>(window, "tabview")->width() / 3 + 1);
     for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
-      EXPECT_FALSE(arrow->isVisible()) << "scroll arrows shown";
+      EXPECT_EQ(arrow->isVisible(), !rows_fit) << "scroll arrows";
     }
   }
 }
