@@ -27,6 +27,7 @@ class QTabWidget;
 namespace mirvola {
 
 struct UnitConverter;
+struct KeyEffect;
 
 // How long a press may wait for its service, all of its requests together.
 // The program always uses the defaults; tests shorten them.
@@ -55,6 +56,10 @@ class Mirvola : public QMainWindow {
 
   void build_calculator();
   void calc_button(const QString &value);
+  // Text typed on the keyboard, as calculator keys (type_text in the core).
+  void calc_type(const QString &text);
+  // Puts the result of history line `line` (0 is the oldest) in the display.
+  void calc_recall(int line);
 
   void build_currency();
   void convert_currency();
@@ -88,9 +93,9 @@ class Mirvola : public QMainWindow {
   QString current_lang;
   QString current;
   QStringList history_lines;
-  // A typed character the calculator refused from the expression in `current`;
-  // "=" computes nothing until "C" or "←" (calculator_session.h).
-  QString calc_left_out;
+  // Where in `current` stand typed characters the keypad has no key for; "="
+  // computes nothing while there is one (calculator_session.h).
+  QList<qsizetype> calc_refused;
 
   // Screen frame, replaced at every rebuild.
   QLabel *header = nullptr;
@@ -148,6 +153,8 @@ class Mirvola : public QMainWindow {
   QWidget *tab_page(const QString &tab_key) const;
 
   // Calculator
+  // Shows the calculator's state after keys: buffer, history, display and cue line.
+  void calc_show(const mirvola::KeyEffect &effect);
 
   // Converters
   // A unit converter's labels in the current language, by position.

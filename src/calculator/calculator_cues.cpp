@@ -33,12 +33,10 @@ QString cue_text(const QString &language, const Cue &cue) {
   return {};
 }
 
-bool leaves_a_gap(const Cue &cue) {
-  return cue.reason == Refusal::NotAKey && !cue.character.trimmed().isEmpty();
-}
-
 QString spoken_display(const QString &language, const QString &shown) {
   return shown.isEmpty() ? ui_text(language, "cue.empty_display") : shown;
 }
+
+QString use_result_text(const QString &language) { return ui_text(language, "cue.use_result"); }
 
 }  // namespace mirvola

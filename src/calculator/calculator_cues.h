@@ -14,7 +14,7 @@ enum class Refusal {
   PercentNeedsANumber,  // "%" on a buffer that is not a single number
   TooLongToPaste,       // a clipboard text beyond kMaxPastedCharacters
   NothingToPaste,       // a clipboard without text
-  LeftOut,              // "=" on an expression a typed character was refused from
+  LeftOut,              // "=" or "%" on an expression that holds a refused typed character
 };
 
 struct Cue {
@@ -23,11 +23,6 @@ struct Cue {
 
   friend bool operator==(const Cue &, const Cue &) = default;
 };
-
-// Whether a refused typed character leaves a gap in the expression being
-// typed, so that "=" must not compute what is left: every character but white
-// space, which carries no value ("12 + 3").
-bool leaves_a_gap(const Cue &cue);
 
 // A paste longer than this is refused whole before it is looked at: the
 // longest integer result (about 4932 digits) and an expression of a few of
@@ -43,5 +38,8 @@ QString cue_text(const QString &language, const Cue &cue);
 // What the keypad's display holds, as a screen reader is told after a key that
 // was pressed away from it: its text, or the word for empty.
 QString spoken_display(const QString &language, const QString &shown);
+
+// The history's menu item that puts a line's result in the display, in `language`.
+QString use_result_text(const QString &language);
 
 }  // namespace mirvola

@@ -1,9 +1,18 @@
 #pragma once
-// What keypad keys do: the calculator's expression buffer in, the new buffer,
-// the lines they add to the history, the display's text and how a screen
-// reader is told of its change out. The calculator tab only applies this to
-// its widgets.
+// What keypad keys and typed text do: the calculator's expression buffer in,
+// the new buffer, the lines they add to the history, the display's text and
+// how a screen reader is told of its change out. The calculator tab only
+// applies this to its widgets.
+//
+// The expression is what was typed, shown whole: a typed character the keypad
+// has no key for is kept where it was typed (its place is in `refused`) and
+// marked in the display, with the cue line under it, for as long as it is in
+// the buffer. While one is there, "=" and "%" compute nothing, so the
+// evaluator never reads one and "(2+3)×4" never yields 2+3×4. Such characters
+// are only ever added at the end, and only "←" (the last character, whatever
+// it is) and "C" take them away.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,27 +32,51 @@ struct TextChange {
   friend bool operator==(const TextChange &, const TextChange &) = default;
 };
 
+// `length` UTF-16 units of a text from `start`.
+struct TextSpan {
+  qsizetype start = 0;
+  qsizetype length = 0;
+
+  friend bool operator==(const TextSpan &, const TextSpan &) = default;
+};
+
 struct KeyEffect {
-  QString buffer;             // the expression buffer after the keys
+  QString buffer;  // the expression buffer after the keys
+  // Where in `buffer` each typed character the keypad has no key for starts,
+  // in order.
+  QList<qsizetype> refused;
   QStringList history_lines;  // added to the history, one for each successful "="
   QString shown;              // the display's text for the new buffer
+  QList<TextSpan> marked;     // the refused characters in `shown`, which the display marks
   // From the display's text before the keys to `shown`: appending keys insert
   // at the end, "←" removes what it took, "C" removes everything, and "=" and
   // "%" replace the whole text with their result.
   TextChange change;
-  std::optional<Cue> cue;  // a key that changed nothing, and why
-  QString left_out;        // the gap still in the expression after the keys (press_keys)
+  // The line under the display: why the last key did nothing, else which
+  // character the expression holds that is no key; none hides the line.
+  std::optional<Cue> cue;
+  bool cue_is_new = false;  // the keys gave the cue, so a screen reader is told it
 };
 
 // Presses the keys `keys`, one caption per character (key_captions.h), in
 // order: clear, backspace, percent and equals act, any other caption is
-// appended. `error_text` is the current language's text for a failed "=".
-// `left_out` is a typed character that was refused from the expression in the
-// buffer (leaves_a_gap): while there is one, "=" computes nothing and gives
-// the cue, so "(2+3)×4" never yields 2+3×4; "C", "←" and a "%" that acts end
-// it. A run of keys costs time in proportion to its length, as one key does.
+// appended. `error_text` is the current language's text for a failed "=";
+// `refused` is where the buffer holds refused characters (KeyEffect). With no
+// keys, the effect shows the expression as it stands (after a rebuild). A run
+// of keys costs time in proportion to its length, as one key does.
 KeyEffect press_keys(const QString &buffer, QStringView keys, const QString &error_text,
-                     const QString &left_out = {});
+                     const QList<qsizetype> &refused = {});
+
+// Types `text` from the keyboard: each character presses the keys it stands
+// for (captions_of_character, calculator_keys.h), "e" or "E" after a
+// number's digits is its exponent mark, white space is told and left out,
+// and any other character goes into the expression refused, with the cue.
+KeyEffect type_text(const QString &buffer, QStringView text, const QString &error_text,
+                    const QList<qsizetype> &refused = {});
+
+// Puts the result of `history_line` (one of history_lines, "12×3 = 36") in
+// place of the buffer, as "=" leaves one: the next key goes on from it.
+KeyEffect recall_result(const QString &buffer, const QString &history_line);
 
 // The display shows at most this many characters. Laying out a line costs
 // time in proportion to its length at every key press, and no display shows

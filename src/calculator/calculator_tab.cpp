@@ -15,10 +15,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "calculator/calculator_cues.h"
@@ -239,9 +242,10 @@ bool is_navigation(int key) {
          key == Qt::Key_Home || key == Qt::Key_End;
 }
 
-// The cue under the display for a key or a text the calculator did not take,
-// heard by screen readers too; none hides it.
-void show_cue(Mirvola &window, const std::optional<mirvola::Cue> &cue) {
+// The cue under the display: why a key or a text was not taken, or which
+// character the expression holds that is no key; none hides it. A new one is
+// heard by screen readers too.
+void show_cue(Mirvola &window, const std::optional<mirvola::Cue> &cue, bool told) {
   QLabel *line = window.calc_cue;
   if (!cue) {
     line->hide();
@@ -250,14 +254,68 @@ void show_cue(Mirvola &window, const std::optional<mirvola::Cue> &cue) {
   const QString said = mirvola::cue_text(window.current_lang, *cue);
   line->setText(said);
   line->show();
-  mirvola::announce(window.calc_display, said);
+  if (told) mirvola::announce(window.calc_display, said);
 }
 
+// The display: a read-only line that marks each character typed that is no
+// key where it stands, in the cue's colour and underlined, so what was typed
+// stays in view until it is erased.
+class CalculatorDisplay : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+  void set_marked(const QList<mirvola::TextSpan> &spans) {
+    if (spans == marked_) return;
+    marked_ = spans;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *event) override {
+    QLineEdit::paintEvent(event);
+    if (marked_.isEmpty()) return;
+    // The text laid out as the line edit lays it out; its caret, which the
+    // line edit places after scrolling and alignment, ties the two together.
+    QTextLayout layout(text(), font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return;
+    const QRectF caret(cursorRect());
+    const qreal origin = caret.center().x() - line.cursorToX(cursorPosition());
+    const qreal baseline = caret.top() + line.ascent();
+
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    QPainter painter(this);
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &frame, this));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor tint = mirvola::dark_palette::kCue;
+    tint.setAlpha(80);
+    for (const mirvola::TextSpan &span : marked_) {
+      const qreal left = origin + line.cursorToX(int(span.start));
+      const qreal right = origin + line.cursorToX(int(span.start + span.length));
+      const QRectF box(left - 1, caret.top(), right - left + 2, line.height());
+      painter.setBrush(tint);
+      painter.drawRoundedRect(box, 3, 3);
+      painter.setBrush(mirvola::dark_palette::kCue);
+      painter.drawRect(QRectF(left - 1, baseline + line.descent() / 2, right - left + 2, 3));
+    }
+  }
+
+ private:
+  QList<mirvola::TextSpan> marked_;
+};
+
 // The history box keeps its newest line in view as the window changes size,
-// while its caret is on that line (after every calculation and rebuild).
+// while its caret is on that line (after every calculation and rebuild). A
+// double click on a line, or "Use this result" in its menu, recalls that
+// line's result.
 class HistoryBox : public QPlainTextEdit {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  HistoryBox(QWidget *parent, std::function<void(int)> recall, QString use_result)
+      : QPlainTextEdit(parent), recall_(std::move(recall)), use_result_(std::move(use_result)) {}
 
   // The caret to the start of the newest line, and that line to the bottom of the view.
   void show_newest() {
@@ -271,18 +329,55 @@ class HistoryBox : public QPlainTextEdit {
     if (textCursor().block() == document()->lastBlock()) scroll_to_end();
   }
 
+  void mouseDoubleClickEvent(QMouseEvent *event) override {
+    const int line = line_at(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && line >= 0) {
+      recall_(line);
+      return;
+    }
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+  }
+
+  // Qt's own menu (Copy, Select All) with "Use this result" for the line
+  // under the pointer, or the caret's line when the keyboard opened it.
+  void contextMenuEvent(QContextMenuEvent *event) override {
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int line = event->reason() == QContextMenuEvent::Mouse ? line_at(event->pos())
+                                                                 : textCursor().blockNumber();
+    auto *use = new QAction(use_result_, menu);
+    use->setObjectName(QStringLiteral("use_result"));
+    use->setEnabled(line >= 0 && !document()->isEmpty());
+    connect(use, &QAction::triggered, this, [this, line] { recall_(line); });
+    QAction *first = menu->actions().value(0);
+    menu->insertAction(first, use);
+    menu->insertSeparator(first);
+    menu->popup(event->globalPos());
+  }
+
  private:
+  // The line at `point` of the view; -1 below the last.
+  int line_at(QPoint point) const {
+    const QTextBlock block = cursorForPosition(point).block();
+    const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+    return area.contains(point) ? block.blockNumber() : -1;
+  }
+
   void scroll_to_end() {
     QScrollBar *scroll = verticalScrollBar();
     scroll->setValue(scroll->maximum());
   }
+
+  std::function<void(int)> recall_;
+  QString use_result_;
 };
 
 // Typed keys anywhere in the calculator tab (keypad, display, history) press
 // the calculator's keys, and a character it has no key for is refused with the
 // cue; inside the keypad the arrows move between keys and Space presses the
-// focused one. The keypad is one Tab stop: only the key that last had focus is
-// in the Tab chain. Ctrl+V and the display's menu paste through the same keys.
+// focused one; in the history Enter recalls the caret's line. The keypad is one Tab stop: only the
+// key that last had focus is in the Tab chain. Ctrl+V and the display's menu paste through the same
+// keys.
 class CalculatorKeyboard : public QObject {
  public:
   CalculatorKeyboard(Mirvola *window, QList<QPushButton *> keys, QObject *parent)
@@ -311,35 +406,39 @@ class CalculatorKeyboard : public QObject {
       return true;
     }
     if (on_key >= 0 && key->key() == Qt::Key_Space) return false;
-    const std::optional<mirvola::TypedKeys> pressed =
+    if (watched == window_->history_text && recalls(*key)) {
+      window_->calc_recall(window_->history_text->textCursor().blockNumber());
+      return true;
+    }
+    const std::optional<mirvola::KeyboardInput> input =
         mirvola::keys_for_key_press(key->key(), key->modifiers(), key->text());
-    if (!pressed) return false;
-    type(*pressed);
+    if (!input) return false;
+    if (input->captions.isEmpty()) {
+      window_->calc_type(input->typed);
+    } else {
+      window_->calc_button(input->captions);
+    }
     return true;
   }
 
  private:
-  void press(const mirvola::TypedKeys &keys) {
+  // Enter on a line of the history takes its result; with no line yet it is
+  // "=" as elsewhere in the tab.
+  bool recalls(const QKeyEvent &key) const {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           !(key.modifiers() & ~Qt::KeypadModifier) && !window_->history_lines.isEmpty();
+  }
+
+  // A paste is taken whole or refused whole; a refused one leaves the
+  // expression as it was.
+  void paste() {
+    const mirvola::TypedKeys keys =
+        mirvola::keys_for_paste(QGuiApplication::clipboard()->text(), window_->current);
     if (keys.cue) {
-      show_cue(*window_, keys.cue);
+      show_cue(*window_, keys.cue, true);
     } else {
       window_->calc_button(keys.captions);
     }
-  }
-
-  void type(const mirvola::TypedKeys &keys) {
-    // A refused character typed in the middle of an expression leaves a gap:
-    // the rest of it must not be computed as if it were whole.
-    if (keys.cue && mirvola::leaves_a_gap(*keys.cue) && window_->calc_left_out.isEmpty()) {
-      window_->calc_left_out = keys.cue->character;
-    }
-    press(keys);
-  }
-
-  // A refused paste leaves the buffer as it was, so it leaves no gap.
-  void paste() {
-    const QString clipboard = QGuiApplication::clipboard()->text();
-    press(mirvola::keys_for_paste(clipboard));
   }
 
   // Ctrl+C copies what is selected in the history, else the display's
@@ -406,7 +505,8 @@ void Mirvola::build_calculator() {
   grid->setRowStretch(2, 3);
 
   // The display starts empty whatever the buffer holds; the next key shows it.
-  calc_display = new QLineEdit(page);
+  auto *display = new CalculatorDisplay(page);
+  calc_display = display;
   calc_display->setObjectName(QStringLiteral("calc_display"));
   calc_display->setFont(font_calc_display);
   calc_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -429,6 +529,12 @@ void Mirvola::build_calculator() {
   cue_colours.setColor(QPalette::WindowText, mirvola::dark_palette::kCue);
   calc_cue->setPalette(cue_colours);
   calc_cue->hide();
+  // What the buffer kept across a rebuild shows with its refused characters
+  // marked and named, as before the rebuild.
+  const mirvola::KeyEffect kept =
+      mirvola::press_keys(current, {}, text(QStringLiteral("error")), calc_refused);
+  display->set_marked(kept.marked);
+  show_cue(*this, kept.cue, false);
   calc_cue->setContentsMargins(0, 4, 0, 0);
   // The line goes right under the display, in its cell: hidden, it takes no room.
   auto *display_column = new QVBoxLayout;
@@ -440,7 +546,8 @@ void Mirvola::build_calculator() {
 
   // Read-only rather than disabled, so the history still scrolls under the
   // wheel and its text keeps its normal colour.
-  auto *history = new HistoryBox(page);
+  auto *history = new HistoryBox(
+      page, [this](int line) { calc_recall(line); }, mirvola::use_result_text(current_lang));
   history_text = history;
   history_text->setObjectName(QStringLiteral("history_text"));
   history_text->setMinimumHeight(kHistoryMinimumHeight);
@@ -498,12 +605,61 @@ void Mirvola::build_calculator() {
   new CalculatorKeyboard(this, buttons, page);
 }
 
-// `value` is one key's caption or, for a typed or pasted text, a run of them.
+namespace {
+
+// What a screen reader hears of keys that computed nothing new: in the
+// display, typed keys are heard as its edits; keys pressed elsewhere (the
+// keypad, the history) have its new text said. A result is always said.
+void say_keys(Mirvola &window, QStringView keys, const mirvola::KeyEffect &effect) {
+  if (effect.cue_is_new) return;  // the cue was said
+  if (keys.contains(QChar(kEquals)) && effect.cue == std::nullopt) {
+    mirvola::announce(window.calc_display, effect.shown);
+  } else if (!window.calc_display->hasFocus()) {
+    mirvola::announce(window.calc_display,
+                      mirvola::spoken_display(window.current_lang, effect.shown));
+  }
+}
+
+}  // namespace
+
+// `value` is one key's caption or, for a pasted text, a run of them.
 void Mirvola::calc_button(const QString &value) {
   const mirvola::KeyEffect effect =
-      mirvola::press_keys(current, value, text(QStringLiteral("error")), calc_left_out);
+      mirvola::press_keys(current, value, text(QStringLiteral("error")), calc_refused);
+  calc_show(effect);
+  say_keys(*this, value, effect);
+}
+
+void Mirvola::calc_type(const QString &typed) {
+  const mirvola::KeyEffect effect =
+      mirvola::type_text(current, typed, text(QStringLiteral("error")), calc_refused);
+  calc_show(effect);
+  say_keys(*this, typed, effect);
+}
+
+// The display takes focus, so the next key goes on from the result (Enter is
+// "=" there), and its new text is said. Told first as an edit, the change
+// would move a screen reader's attention to the display unsaid (Orca 43), and
+// the focus would then go unsaid too; and Orca reads a focused line edit
+// without its last character, so the text is said on its own as well.
+void Mirvola::calc_recall(int line) {
+  if (line < 0 || line >= history_lines.size()) return;
+  const mirvola::KeyEffect effect = mirvola::recall_result(current, history_lines[line]);
+  if (calc_display->hasFocus()) {
+    calc_show(effect);  // heard as the edit it is, as a result of "="
+    return;
+  }
+  {
+    mirvola::QuietBuild quiet;
+    calc_show(effect);
+  }
+  calc_display->setFocus(Qt::OtherFocusReason);
+  mirvola::announce(calc_display, mirvola::spoken_display(current_lang, effect.shown));
+}
+
+void Mirvola::calc_show(const mirvola::KeyEffect &effect) {
   current = effect.buffer;
-  calc_left_out = effect.left_out;
+  calc_refused = effect.refused;
   if (!effect.history_lines.isEmpty()) {
     QString added;
     for (const QString &line : effect.history_lines) {
@@ -520,13 +676,7 @@ void Mirvola::calc_button(const QString &value) {
   const mirvola::TextChange &change = effect.change;
   mirvola::show_text_change(calc_display, effect.shown, change.position, change.removed,
                             change.inserted);
-  show_cue(*this, effect.cue);
-  if (effect.cue) return;
-  // A result is spoken. In the display, typed keys are heard as its edits;
-  // keys pressed elsewhere (the keypad, the history) have its new text said.
-  if (value.contains(QChar(kEquals))) {
-    mirvola::announce(calc_display, effect.shown);
-  } else if (!calc_display->hasFocus()) {
-    mirvola::announce(calc_display, mirvola::spoken_display(current_lang, effect.shown));
-  }
+  // Always the display built by build_calculator.
+  static_cast<CalculatorDisplay *>(calc_display)->set_marked(effect.marked);
+  show_cue(*this, effect.cue, effect.cue_is_new);
 }

@@ -14,5 +14,8 @@ inline constexpr char16_t kTimes = u'\u00d7';
 inline constexpr char16_t kMinus = u'-';
 inline constexpr char16_t kPlus = u'+';
 inline constexpr char16_t kPoint = u'.';
+// No key of its own: a typed "e" or "E" right after a number's digits, written
+// as number_text writes it ("1.5e-05"), so every number shown can be typed back.
+inline constexpr char16_t kExponent = u'e';
 
 }  // namespace mirvola::key_caption

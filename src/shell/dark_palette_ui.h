@@ -34,7 +34,8 @@ inline const QColor kControlKeyHover(0xe6, 0x3b, 0x3b);
 inline const QColor kInputKey(0x1f, 0x53, 0x8d);
 inline const QColor kInputKeyHover(0x1a, 0x46, 0x77);
 
-// The calculator's line that says why a key or text was not taken.
+// The calculator's line that says why a key or text was not taken, and the
+// mark on a typed character that is no key.
 inline const QColor kCue(0xff, 0xb0, 0x60);
 
 }  // namespace mirvola::dark_palette

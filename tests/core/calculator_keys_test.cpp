@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <tuple>
 
 #include "support/qt_printing.h"
 
@@ -20,53 +21,34 @@ TypedKeys refused(const char16_t *character) {
   return {{}, Cue{Refusal::NotAKey, QString::fromUtf16(character)}};
 }
 
+KeyboardInput presses(const char16_t *captions) { return {QString::fromUtf16(captions), {}}; }
+KeyboardInput types(const char16_t *text) { return {{}, QString::fromUtf16(text)}; }
+
 struct Case {
   int key;
   Qt::KeyboardModifiers modifiers;
   const char16_t *text;
-  std::optional<TypedKeys> keys;
+  std::optional<KeyboardInput> input;
 };
 
-TEST(CalculatorKeys, TypedKeysPressTheKeypadsKeys) {
+// Keys that type nothing press their calculator keys; keys that type text
+// hand it to the session whole; shortcuts and keys that move focus are left to
+// the widgets.
+TEST(CalculatorKeys, KeyboardKeysPressKeysTypeTextOrAreLeftAlone) {
   const Case cases[] = {
-      {Qt::Key_0, {}, u"0", pressed(u"0")},
-      {Qt::Key_9, Qt::KeypadModifier, u"9", pressed(u"9")},
-      {Qt::Key_Period, {}, u".", pressed(u".")},
-      {Qt::Key_Comma, {}, u",", pressed(u".")},  // either decimal sign
-      {Qt::Key_Comma, Qt::KeypadModifier, u",", pressed(u".")},
-      {Qt::Key_Plus, Qt::ShiftModifier, u"+", pressed(u"+")},
-      {Qt::Key_Minus, {}, u"-", pressed(u"-")},
-      {Qt::Key_Asterisk, Qt::ShiftModifier, u"*", pressed(u"×")},
-      {Qt::Key_multiply, {}, u"×", pressed(u"×")},
-      {Qt::Key_Slash, Qt::KeypadModifier, u"/", pressed(u"÷")},
-      {Qt::Key_division, {}, u"÷", pressed(u"÷")},
-      {Qt::Key_AsciiCircum, Qt::ShiftModifier, u"^", pressed(u"××")},  // the power
-      {Qt::Key_Percent, Qt::ShiftModifier, u"%", pressed(u"%")},
-      {Qt::Key_Equal, {}, u"=", pressed(u"=")},
-      {Qt::Key_Return, {}, u"\r", pressed(u"=")},
-      {Qt::Key_Enter, Qt::KeypadModifier, u"\r", pressed(u"=")},
-      {Qt::Key_Backspace, {}, u"\b", pressed(u"←")},
-      {Qt::Key_Escape, {}, u"\x1b", pressed(u"C")},
-      {Qt::Key_Delete, {}, u"\x7f", pressed(u"C")},
-      {Qt::Key_Delete, Qt::KeypadModifier, u"", pressed(u"C")},
-      {Qt::Key_unknown, {}, u"12", pressed(u"12")},  // an input method's text, whole
-  };
-  for (const Case &c : cases) {
-    EXPECT_EQ(keys_for_key_press(c.key, c.modifiers, QString::fromUtf16(c.text)), c.keys)
-        << "key " << std::hex << c.key;
-  }
-}
-
-// A character the keypad has no key for is refused by name, never dropped;
-// keys that type nothing and shortcuts are left to the widgets.
-TEST(CalculatorKeys, OtherCharactersAreRefusedAndShortcutsLeftAlone) {
-  const Case cases[] = {
-      {Qt::Key_A, {}, u"a", refused(u"a")},
-      {Qt::Key_E, {}, u"e", refused(u"e")},  // exponents come only from results
-      {Qt::Key_ParenLeft, Qt::ShiftModifier, u"(", refused(u"(")},
-      {Qt::Key_Space, {}, u" ", refused(u" ")},
-      {Qt::Key_unknown, {}, u"\U0001F600", refused(u"\U0001F600")},  // one character, whole
-      {Qt::Key_unknown, {}, u"1a", refused(u"a")},
+      {Qt::Key_Return, {}, u"\r", presses(u"=")},
+      {Qt::Key_Enter, Qt::KeypadModifier, u"\r", presses(u"=")},
+      {Qt::Key_Backspace, {}, u"\b", presses(u"←")},
+      {Qt::Key_Escape, {}, u"\x1b", presses(u"C")},
+      {Qt::Key_Delete, {}, u"\x7f", presses(u"C")},
+      {Qt::Key_Delete, Qt::KeypadModifier, u"", presses(u"C")},
+      {Qt::Key_0, {}, u"0", types(u"0")},
+      {Qt::Key_9, Qt::KeypadModifier, u"9", types(u"9")},
+      {Qt::Key_Asterisk, Qt::ShiftModifier, u"*", types(u"*")},
+      {Qt::Key_X, {}, u"x", types(u"x")},
+      {Qt::Key_ParenLeft, Qt::ShiftModifier, u"(", types(u"(")},
+      {Qt::Key_Space, {}, u" ", types(u" ")},
+      {Qt::Key_unknown, {}, u"12", types(u"12")},  // an input method's text, whole
       {Qt::Key_Tab, {}, u"\t", std::nullopt},
       {Qt::Key_Backtab, Qt::ShiftModifier, u"", std::nullopt},
       {Qt::Key_Left, {}, u"", std::nullopt},
@@ -80,30 +62,96 @@ TEST(CalculatorKeys, OtherCharactersAreRefusedAndShortcutsLeftAlone) {
       {Qt::Key_Equal, Qt::MetaModifier, u"=", std::nullopt},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(keys_for_key_press(c.key, c.modifiers, QString::fromUtf16(c.text)), c.keys)
+    EXPECT_EQ(keys_for_key_press(c.key, c.modifiers, QString::fromUtf16(c.text)), c.input)
         << "key " << std::hex << c.key;
+  }
+}
+
+// A typed character presses the keypad's own keys; the keyboard's and
+// school notation's signs for a product and a quotient among them.
+TEST(CalculatorKeys, TypedCharactersPressTheKeypadsKeys) {
+  const std::pair<char32_t, const char16_t *> cases[] = {
+      {U'0', u"0"},
+      {U'9', u"9"},
+      {U'.', u"."},
+      {U',', u"."},  // either decimal sign
+      {U'+', u"+"},
+      {U'-', u"-"},
+      {U'\u2212', u"-"},  // the typographic minus
+      {U'*', u"×"},
+      {U'×', u"×"},
+      {U'x', u"×"},
+      {U'X', u"×"},
+      {U'·', u"×"},
+      {U'/', u"÷"},
+      {U'÷', u"÷"},
+      {U':', u"÷"},
+      {U'^', u"××"},  // the power
+      {U'%', u"%"},
+      {U'=', u"="},
+      // No key: the keypad's own captions for its other keys are no typed keys.
+      {U'(', u""},
+      {U'a', u""},
+      {U'C', u""},
+      {U'←', u""},
+      {U' ', u""},
+      {U'\U0001F600', u""},
+  };
+  for (const auto &[typed, captions] : cases) {
+    EXPECT_EQ(captions_of_character(typed, true), QStringView(captions))
+        << "U+" << std::hex << quint32(typed);
+  }
+  EXPECT_EQ(captions_of_character(U'e', true), u"e"_s);
+  EXPECT_EQ(captions_of_character(U'E', true), u"e"_s) << "written as numbers are written";
+  EXPECT_TRUE(captions_of_character(U'e', false).isEmpty());
+  EXPECT_TRUE(captions_of_character(U'E', false).isEmpty());
+}
+
+// An exponent mark belongs right after a number's digits, once per number.
+TEST(CalculatorKeys, AnExponentMarkFollowsTheDigitsOfANumberWithoutOne) {
+  const std::tuple<const char16_t *, const char16_t *, bool> cases[] = {
+      {u"1", u"", true},      {u"1.5", u"", true},     {u"0.000", u"", true},
+      {u"2+3", u"", true},    {u"2×-3", u"", true},    {u"1e+16+2", u"", true},  // a new number
+      {u"", u"", false},      {u"5.", u"", false},     {u"5+", u"", false},
+      {u"1e", u"", false},    {u"1e-", u"", false},    {u"1e5", u"", false},
+      {u"1e-05", u"", false}, {u"1.5E+3", u"", false}, {u"inf", u"", false},
+      {u"1", u"2", true},  // a buffer, then a paste so far
+      {u"", u"12", true},     {u"1e", u"5", false},    {u"1", u"e+5", false},
+  };
+  for (const auto &[text, more, takes] : cases) {
+    EXPECT_EQ(takes_exponent_mark(QStringView(text), QStringView(more)), takes)
+        << QString::fromUtf16(text).toStdString() << " | "
+        << QString::fromUtf16(more).toStdString();
   }
 }
 
 // Pasted text goes through the same table, all of it or none.
 TEST(CalculatorKeys, APasteIsTakenWholeOrRefusedByItsFirstStrangeCharacter) {
-  const std::pair<const char16_t *, TypedKeys> cases[] = {
-      {u"12*3", pressed(u"12×3")},
-      {u"2^10", pressed(u"2××10")},
-      {u"2**10=", pressed(u"2××10=")},
-      {u"1,5/3", pressed(u"1.5÷3")},
-      {u"7\u22122", pressed(u"7-2")},     // the typographic minus
-      {u"  12×3\r\n", pressed(u"12×3")},  // a copied line's white space around it
-      {u"(1+2)*3", refused(u"(")},
-      {u"1e3+1", refused(u"e")},
-      {u"2×3 = 6", refused(u" ")},  // inside, a space is no key
-      {u"1\n2", refused(u"\n")},
-      {u"5\U0001D7D8", refused(u"\U0001D7D8")},
-      {u"", {{}, Cue{Refusal::NothingToPaste, {}}}},
-      {u" \t\n", {{}, Cue{Refusal::NothingToPaste, {}}}},
+  const std::tuple<const char16_t *, const char16_t *, TypedKeys> cases[] = {
+      {u"", u"12*3", pressed(u"12×3")},
+      {u"", u"2^10", pressed(u"2××10")},
+      {u"", u"2**10=", pressed(u"2××10=")},
+      {u"", u"1,5/3", pressed(u"1.5÷3")},
+      {u"", u"3x4:2", pressed(u"3×4÷2")},
+      {u"", u"7\u22122", pressed(u"7-2")},     // the typographic minus
+      {u"", u"  12×3\r\n", pressed(u"12×3")},  // a copied line's white space around it
+      // Numbers as the window writes them go back in.
+      {u"", u"1.2e-05*2", pressed(u"1.2e-05×2")},
+      {u"", u"1E+20", pressed(u"1e+20")},
+      {u"", u"1e3+1", pressed(u"1e3+1")},
+      {u"5", u"e3", pressed(u"e3")},  // after the buffer's digits
+      {u"", u"e3", refused(u"e")},
+      {u"", u"1e5e3", refused(u"e")},
+      {u"", u"1ee5", refused(u"e")},
+      {u"", u"(1+2)*3", refused(u"(")},
+      {u"", u"2×3 = 6", refused(u" ")},  // inside, a space is no key
+      {u"", u"1\n2", refused(u"\n")},
+      {u"", u"5\U0001D7D8", refused(u"\U0001D7D8")},
+      {u"", u"", {{}, Cue{Refusal::NothingToPaste, {}}}},
+      {u"", u" \t\n", {{}, Cue{Refusal::NothingToPaste, {}}}},
   };
-  for (const auto &[text, keys] : cases) {
-    EXPECT_EQ(keys_for_paste(QString::fromUtf16(text)), keys)
+  for (const auto &[buffer, text, keys] : cases) {
+    EXPECT_EQ(keys_for_paste(QString::fromUtf16(text), QStringView(buffer)), keys)
         << QString::fromUtf16(text).toStdString();
   }
 
@@ -131,10 +179,9 @@ TEST(CalculatorKeys, CuesSayWhatWasRefusedInTheInterfaceLanguage) {
             u"Too long to paste: more than 100000 characters"_s);
   EXPECT_EQ(cue_text(u"xx"_s, paren), cue_text(u"en"_s, paren)) << "English outside the list";
 
-  // A refused character leaves a gap in the expression; a space does not.
-  EXPECT_TRUE(leaves_a_gap(paren));
-  EXPECT_FALSE(leaves_a_gap(Cue{Refusal::NotAKey, u" "_s}));
-  EXPECT_FALSE(leaves_a_gap(Cue{Refusal::TooLongToPaste, {}}));
+  EXPECT_EQ(cue_text(u"en"_s, Cue{Refusal::LeftOut, u"#"_s}),
+            u"Not calculated: “#” is not a calculator key; erase back to it with ← or clear "
+            u"with C"_s);
 
   for (const QString &language : {u"en"_s, u"ru"_s, u"zh"_s, u"de"_s, u"fr"_s, u"uk"_s}) {
     QStringList seen;
@@ -151,6 +198,7 @@ TEST(CalculatorKeys, CuesSayWhatWasRefusedInTheInterfaceLanguage) {
     EXPECT_TRUE(seen[4].contains(u'(')) << language.toStdString();
     EXPECT_EQ(spoken_display(language, u"12×3"_s), u"12×3"_s);
     EXPECT_FALSE(spoken_display(language, {}).isEmpty()) << language.toStdString();
+    EXPECT_FALSE(use_result_text(language).isEmpty()) << language.toStdString();
   }
 }
 

@@ -257,37 +257,191 @@ TEST(CalculatorSession, ARunOfKeysActsAsTheKeysOneByOne) {
   EXPECT_EQ(long_run.shown, QString::number(kMaxPastedCharacters / 2));
 }
 
-// A typed character that was refused leaves a gap: "=" does not compute what
-// is left ("(2+3)*4" typed leaves "2+3×4", which is not 20) until "←" or "C".
-TEST(CalculatorSession, AGapLeftByARefusedCharacterHoldsEqualsBack) {
-  struct Case {
-    const char16_t *buffer;
-    const char16_t *keys;
+// A calculator typed at from the keyboard: Enter, Backspace and Escape press
+// "=", "←" and "C"; every other character is typed.
+struct Typist {
+  QString buffer;
+  QList<qsizetype> refused;
+  QStringList history;
+  KeyEffect last;
+
+  Typist &type(QStringView keys) {
+    for (qsizetype at = 0; at < keys.size(); ++at) {
+      const qsizetype length = keys[at].isHighSurrogate() ? 2 : 1;
+      const QStringView key = keys.sliced(at, length);
+      at += length - 1;
+      const QString named = key == u"\r"     ? u"="_s
+                            : key == u"\b"   ? u"←"_s
+                            : key == u"\x1b" ? u"C"_s
+                                             : QString();
+      last = named.isEmpty() ? type_text(buffer, key, u"Error"_s, refused)
+                             : press_keys(buffer, named, u"Error"_s, refused);
+      buffer = last.buffer;
+      refused = last.refused;
+      history << last.history_lines;
+    }
+    return *this;
+  }
+};
+
+std::string shown_marks(const KeyEffect &effect) {
+  std::string marks;
+  for (const TextSpan &span : effect.marked) {
+    marks += "[" + effect.shown.sliced(span.start, span.length).toStdString() + "@" +
+             std::to_string(span.start) + "]";
+  }
+  return marks;
+}
+
+// What was typed stays in view: a character that is no key stands where it
+// was typed, marked, with the cue naming it, until "←" takes it back or "C"
+// clears; "=" computes nothing meanwhile. Each step is one or more keys typed
+// after the last.
+TEST(CalculatorSession, ARefusedCharacterStaysInViewUntilItIsErased) {
+  struct Step {
+    const char16_t *typed;
     const char16_t *shown;
-    const char16_t *left_out;  // after the keys
+    const char *marks;  // each marked character and where it stands in the display
     std::optional<Cue> cue;
+    bool told;  // the cue is new, so a screen reader hears it
   };
-  const Cue gap{Refusal::LeftOut, u"("_s};
-  const Case cases[] = {
-      {u"2+3×4", u"=", u"2+3×4", u"(", gap},
-      {u"2+3×4", u"==", u"2+3×4", u"(", gap},
-      {u"2+3×4", u"5", u"2+3×45", u"(", std::nullopt},
-      {u"2+3×4", u"←4=", u"14", u"", std::nullopt},
-      {u"2+3×4", u"C7=", u"7", u"", std::nullopt},
-      {u"5", u"%=", u"0.05", u"", std::nullopt},  // a result has no gap
-      {u"5+5", u"%", u"5+5", u"(", Cue{Refusal::PercentNeedsANumber, {}}},
+  const auto no_key = [](const char16_t *c) {
+    return Cue{Refusal::NotAKey, QString::fromUtf16(c)};
   };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(QString::fromUtf16(c.keys).toStdString());
-    const KeyEffect effect =
-        press_keys(QString::fromUtf16(c.buffer), QString::fromUtf16(c.keys), u"Error"_s, u"("_s);
-    EXPECT_EQ(effect.shown, QString::fromUtf16(c.shown));
-    EXPECT_EQ(effect.left_out, QString::fromUtf16(c.left_out));
-    EXPECT_EQ(effect.cue, c.cue);
-    if (effect.cue == gap) {
-      EXPECT_TRUE(effect.history_lines.isEmpty());
+  const auto held = [](const char16_t *c) { return Cue{Refusal::LeftOut, QString::fromUtf16(c)}; };
+  const std::vector<std::vector<Step>> scenarios = {
+      {
+          {u"3", u"3", "", std::nullopt, false},
+          {u"#", u"3#", "[#@1]", no_key(u"#"), true},
+          {u"4", u"3#4", "[#@1]", no_key(u"#"), false},
+          {u"\r", u"3#4", "[#@1]", held(u"#"), true},
+          {u"\b", u"3#", "[#@1]", no_key(u"#"), false},  // ← takes the last key typed
+          {u"\b", u"3", "", std::nullopt, false},
+          {u"\r", u"3", "", std::nullopt, false},
+      },
+      {
+          {u"(2+3)*4", u"(2+3)×4", "[(@0][)@4]", no_key(u")"), false},
+          {u"\r", u"(2+3)×4", "[(@0][)@4]", held(u"("), true},  // the first one to erase
+          {u"%", u"(2+3)×4", "[(@0][)@4]", held(u"("), true},
+          {u"\b\b\b", u"(2+3", "[(@0]", no_key(u"("), false},
+          {u"\x1b", u"", "", std::nullopt, false},
+          {u"2+3*4\r", u"14", "", std::nullopt, false},
+      },
+      {
+          {u"3x4\r", u"12", "", std::nullopt, false},
+          {u"\u001b7:2\r", u"3.5", "", std::nullopt, false},
+          {u"\u001b3X2·2\r", u"12", "", std::nullopt, false},
+      },
+      {
+          // The exponent mark right after a number's digits, as numbers are written.
+          {u"1e3+1", u"1e3+1", "", std::nullopt, false},
+          {u"\r", u"1001.0", "", std::nullopt, false},
+          {u"\u001b1.202E-05\r", u"1.202e-05", "", std::nullopt, false},
+          {u"\u001b2e5", u"2e5", "", std::nullopt, false},
+          {u"e", u"2e5e", "[e@3]", no_key(u"e"), true},  // one exponent to a number
+          {u"\b\b\b", u"2", "", std::nullopt, false},
+          {u"+e", u"2+e", "[e@2]", no_key(u"e"), true},  // no digits before it
+      },
+      {
+          // White space carries no value: told, and left out.
+          {u"2 ", u"2", "", no_key(u" "), true},
+          {u"+ 3\r", u"5", "", std::nullopt, false},
+      },
+      {
+          // A character beyond the 16-bit range is one character, marked whole.
+          {u"5\U0001F600", u"5\U0001F600", "[\U0001F600@1]", no_key(u"\U0001F600"), true},
+          {u"6", u"5\U0001F6006", "[\U0001F600@1]", no_key(u"\U0001F600"), false},
+          {u"\b\b", u"5", "", std::nullopt, false},
+      },
+  };
+  for (const std::vector<Step> &steps : scenarios) {
+    Typist typist;
+    QString typed;
+    for (const Step &step : steps) {
+      typed += QString::fromUtf16(step.typed);
+      SCOPED_TRACE(typed.toStdString());
+      const KeyEffect &effect = typist.type(QString::fromUtf16(step.typed)).last;
+      EXPECT_EQ(effect.shown, QString::fromUtf16(step.shown));
+      EXPECT_EQ(shown_marks(effect), step.marks);
+      EXPECT_EQ(effect.cue, step.cue);
+      EXPECT_EQ(effect.cue_is_new, step.told);
     }
   }
+}
+
+// The evaluator never reads a refused character, and history lines hold none.
+TEST(CalculatorSession, ARefusedCharacterIsNeverComputed) {
+  Typist typist;
+  typist.type(u"(2+3)*4\r=%");
+  EXPECT_EQ(typist.buffer, u"(2+3)×4"_s);
+  EXPECT_TRUE(typist.history.isEmpty());
+  typist.type(u"\b\b\b\b\b\b\b2+3\r");
+  EXPECT_EQ(typist.history, QStringList{u"2+3 = 5"_s});
+  EXPECT_TRUE(typist.refused.isEmpty());
+
+  // Typed texts of more than one character (an input method's) act key by key.
+  const KeyEffect run = type_text({}, u"1a2", u"Error"_s);
+  EXPECT_EQ(run.shown, u"1a2"_s);
+  EXPECT_EQ(run.refused, QList<qsizetype>{1});
+  EXPECT_EQ(run.cue, (Cue{Refusal::NotAKey, u"a"_s}));
+  EXPECT_TRUE(run.cue_is_new) << "typed in this run";
+
+  // Clicked keys after a refused character go on; "C" ends it.
+  KeyEffect clicked = press_keys(run.buffer, u"×3=", u"Error"_s, run.refused);
+  EXPECT_EQ(clicked.shown, u"1a2×3"_s);
+  EXPECT_EQ(clicked.cue, (Cue{Refusal::LeftOut, u"a"_s}));
+  clicked = press_keys(clicked.buffer, u"C", u"Error"_s, clicked.refused);
+  EXPECT_EQ(clicked.cue, std::nullopt);
+  EXPECT_TRUE(clicked.refused.isEmpty());
+}
+
+// Past the display's length, the marks follow the end it shows.
+TEST(CalculatorSession, MarksFollowTheEndOfALongExpression) {
+  const QString digits(kDisplayedCharacters + 100, u'1');
+  KeyEffect effect = type_text(u"#"_s + digits, u"#", u"Error"_s, {0});
+  EXPECT_EQ(effect.shown.size(), kDisplayedCharacters);
+  ASSERT_EQ(effect.marked.size(), 1) << "the first is out of view";
+  EXPECT_EQ(effect.marked[0], (TextSpan{kDisplayedCharacters - 1, 1}));
+  EXPECT_EQ(effect.shown[effect.marked[0].start], u'#');
+  EXPECT_EQ(effect.cue, (Cue{Refusal::NotAKey, u"#"_s}));
+  effect = press_keys(effect.buffer, u"=", u"Error"_s, effect.refused);
+  EXPECT_EQ(effect.cue, (Cue{Refusal::LeftOut, u"#"_s})) << "the first is named";
+}
+
+// A history line's result takes the place of the expression, refused
+// characters and all, and the next key goes on from it.
+TEST(CalculatorSession, ARecalledResultReplacesTheExpression) {
+  struct Case {
+    const char16_t *buffer;
+    const char16_t *line;
+    const char16_t *shown;
+  };
+  const Case cases[] = {
+      {u"5+", u"12×3 = 36", u"36"},
+      {u"", u"1÷3 = 0.3333333333333333", u"0.3333333333333333"},
+      {u"7", u"10××20+0.5 = 1e+20", u"1e+20"},
+      {u"Error", u"2×3 = 6", u"6"},
+  };
+  for (const Case &c : cases) {
+    const KeyEffect effect =
+        recall_result(QString::fromUtf16(c.buffer), QString::fromUtf16(c.line));
+    EXPECT_EQ(effect.buffer, QString::fromUtf16(c.shown));
+    EXPECT_EQ(effect.shown, QString::fromUtf16(c.shown));
+    EXPECT_EQ(effect.change,
+              (TextChange{0, QString::fromUtf16(c.buffer), QString::fromUtf16(c.shown)}));
+    EXPECT_TRUE(effect.history_lines.isEmpty());
+    EXPECT_EQ(effect.cue, std::nullopt);
+  }
+  Typist typist;
+  typist.type(u"(1");
+  const KeyEffect recalled = recall_result(typist.buffer, u"12×3 = 36"_s);
+  EXPECT_TRUE(recalled.refused.isEmpty());
+  EXPECT_TRUE(recalled.marked.isEmpty());
+  typist.buffer = recalled.buffer;
+  typist.refused = recalled.refused;
+  EXPECT_EQ(typist.type(u"+4\r").last.shown, u"40"_s);
+  EXPECT_EQ(typist.history, QStringList{u"36+4 = 40"_s});
+  EXPECT_EQ(recall_result(u"36"_s, u"36 = 36"_s).change, TextChange{}) << "nothing changed";
 }
 
 }  // namespace

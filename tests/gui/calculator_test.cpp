@@ -25,6 +25,7 @@
 #include "shell/accessibility_ui.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
+#include "support/qt_printing.h"
 #include "support/window_support.h"
 
 using mirvola::test_support::named;
@@ -148,7 +149,12 @@ void type(QWidget *target, const QString &keys) {
         QTest::keyClick(target, Qt::Key_Delete);
         break;
       default:
-        QTest::keyClick(target, typed.toLatin1());
+        if (typed.unicode() < 0x80) {
+          QTest::keyClick(target, typed.toLatin1());
+        } else {
+          QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(typed),
+                              Qt::NoModifier);
+        }
     }
   }
 }
@@ -166,6 +172,7 @@ QString last_announcement(const Mirvola &window) {
 // Typed keys go through the same session as clicks: a typed sequence leaves
 // the buffer, the display, the history and what is spoken exactly as the
 // core session does for the keys it stands for, wherever focus is in the tab.
+// (In the history, Enter recalls a line instead; "=" is typed there.)
 TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
   struct Case {
     const char16_t *typed;
@@ -200,6 +207,8 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
       named<QLineEdit>(*window, "calc_display")->clear();
       QWidget *target = where < 2 ? named(*window, kTargets[where].second) : key(u'C');
       target->setFocus();
+      QString typed = QString::fromUtf16(c.typed);
+      if (where == 1) typed.replace(u'\r', u'=').replace(u'\n', u'=');
       const QStringList history_before = window->history_lines;
 
       // The core session, key by key, from the same start. In the display
@@ -223,7 +232,7 @@ TEST_F(Calculator, TypedKeysActAsTheKeysTheyStandFor) {
       }
 
       mirvola::announce(named<QLineEdit>(*window, "calc_display"), u"(nothing)"_s);
-      type(target, QString::fromUtf16(c.typed));
+      type(target, typed);
       EXPECT_EQ(window->current, buffer);
       EXPECT_EQ(display(), shown);
       EXPECT_EQ(window->history_lines, lines);
@@ -556,50 +565,138 @@ TEST_F(Calculator, KeysTypedRightAfterStartAreCalculated) {
   EXPECT_EQ(window->history_lines, QStringList{u"12×3 = 36"_s});
 }
 
-// A typed character the calculator has no key for is refused with a cue that
-// is shown and spoken; what is left of the expression is not computed.
-TEST_F(Calculator, CharactersWithoutAKeyAreRefusedWithACue) {
+// How many pixels of the display are painted in the cue's colour, and across
+// which columns: the mark on a refused character.
+struct Mark {
+  int pixels = 0;
+  int left = 0;
+  int right = -1;
+};
+
+Mark cue_coloured(QWidget *display) {
+  const QImage image = display->grab().toImage();
+  Mark mark{0, image.width(), -1};
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(0xff, 0xb0, 0x60)) continue;
+      ++mark.pixels;
+      mark.left = std::min(mark.left, x);
+      mark.right = std::max(mark.right, x);
+    }
+  }
+  return mark;
+}
+
+// A typed character the calculator has no key for stays where it was typed,
+// marked, with a cue that is shown (and spoken when new), until ← erases back
+// to it or C clears; "=" computes nothing meanwhile. `x`, `:` and an exponent
+// after digits are keys.
+TEST_F(Calculator, CharactersWithoutAKeyStayInViewMarkedWithACue) {
   activate();
+  const QString no_key = u"“%1” is not a calculator key"_s;
+  const QString held =
+      u"Not calculated: “%1” is not a calculator key; erase back to it with ← or clear with C"_s;
   struct Step {
     const char16_t *typed;
     const char16_t *shown;
-    const char16_t *cue;  // empty: none shows
+    QString cue;  // empty: none shows
+    bool told;    // the cue is spoken
+    bool marked;  // a character of the display is marked
   };
   const Step steps[] = {
-      {u"(", u"", u"“(” is not a calculator key"},
-      {u"2+3)", u"2+3", u"“)” is not a calculator key"},
-      {u"*4\r", u"2+3×4",
-       u"Not calculated: “(” is missing from the expression; correct it with ← or C"},
-      {u"\x1b", u"", u""},
-      {u"2^10\r", u"1024", u""},
+      {u"3", u"3", {}, false, false},
+      {u"x", u"3×", {}, false, false},
+      {u"4\r", u"12", {}, false, false},
       {u"\x1b"
-       u"1e",
-       u"1", u"“e” is not a calculator key"},
-      {u"3+1\r", u"13+1",
-       u"Not calculated: “e” is missing from the expression; correct it with ← or C"},
-      {u"\b\b\b\b2 + 34\r", u"36", u""},  // a space leaves no gap
+       u"7:2\r",
+       u"3.5",
+       {},
+       false,
+       false},
+      {u"\x1b"
+       u"3#",
+       u"3#", no_key.arg(u"#"_s), true, true},
+      {u"4", u"3#4", no_key.arg(u"#"_s), false, true},
+      {u"\r", u"3#4", held.arg(u"#"_s), true, true},
+      {u"\b", u"3#", no_key.arg(u"#"_s), false, true},
+      {u"\b", u"3", {}, false, false},
+      {u"\r", u"3", {}, false, false},
+      {u"\x1b(", u"(", no_key.arg(u"("_s), true, true},
+      {u"2+3)", u"(2+3)", no_key.arg(u")"_s), true, true},
+      {u"*4", u"(2+3)×4", no_key.arg(u")"_s), false, true},
+      {u"\r", u"(2+3)×4", held.arg(u"("_s), true, true},
+      {u"\x1b"
+       u"2^10\r",
+       u"1024",
+       {},
+       false,
+       false},
+      {u"\x1b"
+       u"1e3+1",
+       u"1e3+1",
+       {},
+       false,
+       false},
+      {u"\r", u"1001.0", {}, false, false},
+      {u"\x1b"
+       u"2 + 34\r",
+       u"36",
+       {},
+       false,
+       false},  // a space leaves nothing behind
       {u"\x1b"
        u"200*15%",
-       u"200×15", u"“%” works on a single number only"},
-      {u"\r", u"3000", u""},
+       u"200×15", u"“%” works on a single number only"_s, true, false},
+      {u"\r", u"3000", {}, false, false},
   };
+  QLabel *cue = named<QLabel>(*window, "calc_cue");
+  QWidget *field = named(*window, "calc_display");
   for (const Step &step : steps) {
     SCOPED_TRACE(QString::fromUtf16(step.typed).toStdString());
+    mirvola::announce(field, u"(nothing)"_s);
     type(QApplication::focusWidget(), QString::fromUtf16(step.typed));
     EXPECT_EQ(display(), QString::fromUtf16(step.shown));
-    const QString cue = QString::fromUtf16(step.cue);
-    EXPECT_EQ(named<QLabel>(*window, "calc_cue")->isVisible(), !cue.isEmpty());
-    if (!cue.isEmpty()) {
-      EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(), cue);
-      EXPECT_EQ(last_announcement(*window), cue);
+    EXPECT_EQ(cue->isVisible(), !step.cue.isEmpty());
+    if (!step.cue.isEmpty()) {
+      EXPECT_EQ(cue->text(), step.cue);
     }
+    if (step.told) {
+      EXPECT_EQ(last_announcement(*window), step.cue);
+    } else if (!step.cue.isEmpty()) {
+      EXPECT_NE(last_announcement(*window), step.cue) << "said once, when it came";
+    }
+    EXPECT_EQ(cue_coloured(field).pixels > 0, step.marked);
   }
   EXPECT_EQ(window->history_lines,
-            (QStringList{u"2××10 = 1024"_s, u"2+34 = 36"_s, u"200×15 = 3000"_s}));
+            (QStringList{u"3×4 = 12"_s, u"7÷2 = 3.5"_s, u"3 = 3"_s, u"2××10 = 1024"_s,
+                         u"1e3+1 = 1001.0"_s, u"2+34 = 36"_s, u"200×15 = 3000"_s}));
 
+  // The mark is on the refused character alone, where it stands: the text
+  // ends in the light digits typed after it.
+  type(QApplication::focusWidget(),
+       u"\x1b"
+       u"12#3456"_s);
+  const Mark mark = cue_coloured(field);
+  const QImage image = field->grab().toImage();
+  int text_end = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) > 200) text_end = std::max(text_end, x);
+    }
+  }
+  const QFontMetrics metrics(field->font());
+  EXPECT_NEAR(mark.right, text_end - metrics.horizontalAdvance(u"3456"_s), 5);
+  EXPECT_NEAR(mark.left, text_end - metrics.horizontalAdvance(u"#3456"_s), 5);
+
+  // After a language switch the character is still marked and named, in the new language.
   switch_language(u"Русский"_s);
-  named<QLineEdit>(*window, "calc_display")->setFocus();
-  type(named<QLineEdit>(*window, "calc_display"), u"("_s);
+  field = named(*window, "calc_display");
+  EXPECT_EQ(display(), u"12#3456"_s);
+  EXPECT_TRUE(named<QLabel>(*window, "calc_cue")->isVisible());
+  EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(), u"У калькулятора нет клавиши «#»"_s);
+  EXPECT_GT(cue_coloured(field).pixels, 0);
+  field->setFocus();
+  type(field, u"("_s);
   EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(), u"У калькулятора нет клавиши «(»"_s);
   EXPECT_EQ(last_announcement(*window), named<QLabel>(*window, "calc_cue")->text());
 }
@@ -620,7 +717,7 @@ TEST_F(Calculator, PasteGoesThroughTheKeysWholeOrNotAtAll) {
   EXPECT_EQ(display(), u"12×3"_s) << "nothing of it goes in";
   EXPECT_EQ(named<QLabel>(*window, "calc_cue")->text(), u"“(” is not a calculator key"_s);
   type(focused, u"\r"_s);
-  EXPECT_EQ(display(), u"36"_s) << "a refused paste leaves no gap";
+  EXPECT_EQ(display(), u"36"_s) << "a refused paste leaves nothing behind";
 
   // A huge clipboard is refused by its length.
   clipboard->setText(QString(10 << 20, u'7'));
@@ -656,6 +753,16 @@ TEST_F(Calculator, PasteGoesThroughTheKeysWholeOrNotAtAll) {
   paste->trigger();
   close_menu();
   EXPECT_EQ(display(), u"4÷54÷5"_s);
+
+  // Numbers as the window writes them go back in, exponents and all.
+  clipboard->setText(u"1.2e-05*2"_s);
+  type(focused, u"\x1b"_s);
+  QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(display(), u"1.2e-05×2"_s);
+  EXPECT_FALSE(named<QLabel>(*window, "calc_cue")->isVisible());
+  type(focused, u"\r"_s);
+  EXPECT_EQ(display(), u"2.4e-05"_s);
+  EXPECT_EQ(window->history_lines.last(), u"1.2e-05×2 = 2.4e-05"_s);
 }
 
 // Screen readers are told the display's changes as edits: a typed key inserts
@@ -702,7 +809,7 @@ TEST_F(Calculator, TheDisplayTellsItsChangesAsEdits) {
       {u"*3", {{QAccessible::TextInserted, u"×"_s}, {QAccessible::TextInserted, u"3"_s}}},
       {u"\r", {{QAccessible::TextUpdated, u"12×3>36"_s}}},
       {u"\x1b", {{QAccessible::TextRemoved, u"36"_s}}},
-      {u"(", {}},
+      {u"(", {{QAccessible::TextInserted, u"("_s}}},  // shown where it was typed
   };
   for (const Step &step : steps) {
     SCOPED_TRACE(QString::fromUtf16(step.typed).toStdString());
@@ -729,6 +836,75 @@ TEST_F(Calculator, KeypadKeysPressedByKeyboardSayTheDisplay) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_EQ(display(), u""_s);
   EXPECT_EQ(last_announcement(*window), u"empty"_s);
+}
+
+// A line of the history gives its result back: Enter on it, a double click
+// on it, or "Use this result" in its menu put the result in the display,
+// which takes focus so that the next key goes on from it.
+TEST_F(Calculator, AHistoryLineGivesItsResultBack) {
+  activate();
+  type(QApplication::focusWidget(),
+       u"12*3\r\x1b"
+       u"2+2\r\x1b"
+       u"5+"_s);
+  auto *history = named<QPlainTextEdit>(*window, "history_text");
+  auto *field = named<QLineEdit>(*window, "calc_display");
+  const mirvola::ToldEventWatcher previous = mirvola::watch_told_events(&record_display_events);
+  display_events.clear();
+
+  // Tab to the history, Up to "12×3 = 36", Enter.
+  QTest::keyClick(field, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), history);
+  QTest::keyClick(history, Qt::Key_Up);
+  QTest::keyClick(history, Qt::Key_Return);
+  EXPECT_EQ(display(), u"36"_s);
+  EXPECT_EQ(window->current, u"36"_s);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_EQ(display_events, (std::vector<std::pair<QAccessible::Event, QString>>{
+                                {QAccessible::TextUpdated, u"5+>36"_s}}));
+  EXPECT_EQ(last_announcement(*window), u"36"_s) << "the display's new text is said";
+  EXPECT_EQ(window->history_lines, (QStringList{u"12×3 = 36"_s, u"2+2 = 4"_s}));
+  type(field, u"+4\r"_s);
+  EXPECT_EQ(window->history_lines.last(), u"36+4 = 40"_s);
+  mirvola::watch_told_events(previous);
+
+  // The menu opened from the keyboard acts on the caret's line, beside Qt's own items.
+  const auto open_menu = [&] {
+    history->setFocus();
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                           history->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(history, &open);
+    auto *menu = history->findChild<QMenu *>();
+    return menu && menu->isVisible() ? menu : nullptr;
+  };
+  history->setFocus();
+  QTest::keyClick(history, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(history, Qt::Key_Down);
+  QMenu *menu = open_menu();
+  ASSERT_TRUE(menu);
+  QAction *use = menu->findChild<QAction *>(u"use_result"_s);
+  ASSERT_TRUE(use);
+  EXPECT_EQ(use->text(), u"Use this result"_s);
+  EXPECT_TRUE(menu->findChild<QAction *>(u"edit-copy"_s)) << "Qt's own Copy stays";
+  use->trigger();
+  menu->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(display(), u"4"_s);
+  EXPECT_EQ(last_announcement(*window), u"4"_s);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+
+  // A double click on the first line.
+  const QRect first = history->cursorRect(QTextCursor(history->document()->firstBlock()));
+  QTest::mouseDClick(history->viewport(), Qt::LeftButton, {}, first.center());
+  EXPECT_EQ(display(), u"36"_s);
+
+  // In another language the item says so in it.
+  switch_language(u"Deutsch"_s);
+  history = named<QPlainTextEdit>(*window, "history_text");
+  menu = open_menu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->findChild<QAction *>(u"use_result"_s)->text(), u"Dieses Ergebnis verwenden"_s);
+  menu->close();
 }
 
 }  // namespace

@@ -469,9 +469,7 @@ const char *const kNamedWidgets[] = {
     "to_lang",      "trans_output",
 };
 
-QString shown_buffer(QString buffer) {
-  return buffer.replace(u'*', u'\u00d7').replace(u'/', u'\u00f7');
-}
+QString shown_buffer(const QString &buffer) { return mirvola::display_text(buffer); }
 
 // `text` as the keys a keyboard would send for it: control characters come
 // with the key that makes them, other characters with the key of their
@@ -720,8 +718,8 @@ class Monkey {
     const QString caption = key->text();
     log("calculator key " + printable_text(caption) + " on buffer " +
         printable_text(window_.current));
-    // A character refused while typing leaves a gap that holds "=" back.
-    const bool gap = !window_.calc_left_out.isEmpty();
+    // A character refused while typing stays in the expression and holds "=" back.
+    const bool gap = !window_.calc_refused.isEmpty();
     click(key, "calculator key " + printable_text(caption));
 
     const QString &before = before_.buffer;
@@ -737,7 +735,7 @@ class Monkey {
                         : (n > 0 ? 1 : 0));
       EXPECT_EQ(after, expected);
     } else if (caption == u"=" && gap) {
-      EXPECT_EQ(after, before) << "\"=\" computes nothing while a typed character is missing";
+      EXPECT_EQ(after, before) << "\"=\" computes nothing while a refused character is in view";
     } else if (caption == u"=") {
       ++seen_[history.size() > before_.history.size() ? "calculation" : "calculation error"];
       if (history.size() == before_.history.size() + 1) {
@@ -830,24 +828,22 @@ class Monkey {
   void check_typed_calculation(const QString &text) {
     touched_ = QStringLiteral("calculator");
     QString buffer;
-    QString gap;  // a refused character holds "=" back (the Delete before was "C")
+    QList<qsizetype> refused;  // the Delete before was "C"
     QStringList history = before_.history;
     for (const auto &[key, typed] : key_events(text)) {
-      const auto keys = mirvola::keys_for_key_press(key, Qt::NoModifier, typed);
-      if (!keys) continue;
-      if (keys->cue) {
-        if (mirvola::leaves_a_gap(*keys->cue) && gap.isEmpty()) gap = keys->cue->character;
-        continue;
-      }
+      const auto input = mirvola::keys_for_key_press(key, Qt::NoModifier, typed);
+      if (!input) continue;
       const mirvola::KeyEffect effect =
-          mirvola::press_keys(buffer, keys->captions, this->text("error"), gap);
+          input->captions.isEmpty()
+              ? mirvola::type_text(buffer, input->typed, this->text("error"), refused)
+              : mirvola::press_keys(buffer, input->captions, this->text("error"), refused);
       buffer = effect.buffer;
-      gap = effect.left_out;
+      refused = effect.refused;
       history << effect.history_lines;
     }
     if (history.size() > before_.history.size()) ++seen_["typed calculation"];
     EXPECT_EQ(window_.current, buffer) << "typed " << printable_text(text);
-    EXPECT_EQ(window_.calc_left_out, gap);
+    EXPECT_EQ(window_.calc_refused, refused);
     EXPECT_EQ(window_.history_lines, history);
     EXPECT_EQ(named<QLineEdit>(window_, "calc_display")->text(), shown_buffer(buffer));
   }

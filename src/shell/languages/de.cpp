@@ -117,14 +117,16 @@ constexpr TextRow kTexts[] = {
     {"failure.unreadable", "Die Antwort des Dienstes konnte nicht gelesen werden."},
     {"failure.rate_limited", "Der Übersetzungsdienst begrenzt gerade die Anfragen. Versuchen Sie es in ein paar Minuten noch einmal."},
 
-    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit),
+    // and its history's menu item that recalls a line's result
     {"cue.not_a_key", "„%1“ ist keine Taste des Rechners"},
     {"cue.percent_needs_a_number", "„%“ wirkt nur auf eine einzelne Zahl"},
     {"cue.too_long_to_paste", "Zu lang zum Einfügen: mehr als %1 Zeichen"},
     {"cue.nothing_to_paste", "Die Zwischenablage enthält keinen Text"},
-    {"cue.left_out", "Nicht berechnet: Im Ausdruck fehlt „%1“; mit ← oder C korrigieren"},
+    {"cue.left_out", "Nicht berechnet: „%1“ ist keine Taste des Rechners; mit ← bis dorthin löschen oder mit C alles löschen"},
     {"cue.empty_display", "leer"},
     {"cue.space", "Leerzeichen"},
+    {"cue.use_result", "Dieses Ergebnis verwenden"},
 
     // Spoken names of controls without a caption, by key or object name
     {"spoken.clear", "löschen"},

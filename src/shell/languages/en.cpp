@@ -118,14 +118,16 @@ constexpr TextRow kTexts[] = {
     {"failure.unreadable", "The service's reply could not be read."},
     {"failure.rate_limited", "The translation service is limiting requests. Try again in a few minutes."},
 
-    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit),
+    // and its history's menu item that recalls a line's result
     {"cue.not_a_key", "“%1” is not a calculator key"},
     {"cue.percent_needs_a_number", "“%” works on a single number only"},
     {"cue.too_long_to_paste", "Too long to paste: more than %1 characters"},
     {"cue.nothing_to_paste", "The clipboard holds no text"},
-    {"cue.left_out", "Not calculated: “%1” is missing from the expression; correct it with ← or C"},
+    {"cue.left_out", "Not calculated: “%1” is not a calculator key; erase back to it with ← or clear with C"},
     {"cue.empty_display", "empty"},
     {"cue.space", "space"},
+    {"cue.use_result", "Use this result"},
 
     // Spoken names of controls without a caption, by key or object name
     {"spoken.clear", "clear"},

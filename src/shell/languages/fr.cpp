@@ -117,14 +117,16 @@ constexpr TextRow kTexts[] = {
     {"failure.unreadable", "La réponse du service n’a pas pu être lue."},
     {"failure.rate_limited", "Le service de traduction limite le nombre de requêtes. Réessayez dans quelques minutes."},
 
-    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit),
+    // and its history's menu item that recalls a line's result
     {"cue.not_a_key", "« %1 » n’est pas une touche de la calculatrice"},
     {"cue.percent_needs_a_number", "« % » ne s’applique qu’à un nombre seul"},
     {"cue.too_long_to_paste", "Trop long pour être collé : plus de %1 caractères"},
     {"cue.nothing_to_paste", "Le presse-papiers ne contient pas de texte"},
-    {"cue.left_out", "Non calculé : il manque « %1 » dans l’expression ; corrigez avec ← ou C"},
+    {"cue.left_out", "Non calculé : « %1 » n’est pas une touche de la calculatrice ; effacez jusqu’à ce caractère avec ← ou tout avec C"},
     {"cue.empty_display", "vide"},
     {"cue.space", "espace"},
+    {"cue.use_result", "Utiliser ce résultat"},
 
     // Spoken names of controls without a caption, by key or object name
     {"spoken.clear", "effacer"},

@@ -117,14 +117,16 @@ constexpr TextRow kTexts[] = {
     {"failure.unreadable", "Не удалось прочитать ответ службы."},
     {"failure.rate_limited", "Сервис перевода ограничивает число запросов. Попробуйте ещё раз через несколько минут."},
 
-    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit),
+    // and its history's menu item that recalls a line's result
     {"cue.not_a_key", "У калькулятора нет клавиши «%1»"},
     {"cue.percent_needs_a_number", "Клавиша «%» действует только на одно число"},
     {"cue.too_long_to_paste", "Слишком длинный текст для вставки: больше %1 знаков"},
     {"cue.nothing_to_paste", "В буфере обмена нет текста"},
-    {"cue.left_out", "Не вычислено: в выражении нет символа «%1»; исправьте его клавишей ← или C"},
+    {"cue.left_out", "Не вычислено: «%1» — не клавиша калькулятора; сотрите до этого знака клавишей ← или очистите всё клавишей C"},
     {"cue.empty_display", "пусто"},
     {"cue.space", "пробел"},
+    {"cue.use_result", "Взять этот результат"},
 
     // Spoken names of controls without a caption, by key or object name
     {"spoken.clear", "очистить"},

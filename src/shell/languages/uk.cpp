@@ -117,14 +117,16 @@ constexpr TextRow kTexts[] = {
     {"failure.unreadable", "Не вдалося прочитати відповідь служби."},
     {"failure.rate_limited", "Сервіс перекладу обмежує кількість запитів. Спробуйте ще раз за кілька хвилин."},
 
-    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit),
+    // and its history's menu item that recalls a line's result
     {"cue.not_a_key", "У калькулятора немає клавіші «%1»"},
     {"cue.percent_needs_a_number", "Клавіша «%» діє лише на одне число"},
     {"cue.too_long_to_paste", "Задовгий текст для вставлення: понад %1 знаків"},
     {"cue.nothing_to_paste", "У буфері обміну немає тексту"},
-    {"cue.left_out", "Не обчислено: у виразі немає символу «%1»; виправте його клавішею ← або C"},
+    {"cue.left_out", "Не обчислено: «%1» — не клавіша калькулятора; зітріть до цього знака клавішею ← або очистьте все клавішею C"},
     {"cue.empty_display", "порожньо"},
     {"cue.space", "пробіл"},
+    {"cue.use_result", "Взяти цей результат"},
 
     // Spoken names of controls without a caption, by key or object name
     {"spoken.clear", "очистити"},

@@ -117,14 +117,16 @@ constexpr TextRow kTexts[] = {
     {"failure.unreadable", "无法读取服务的响应。"},
     {"failure.rate_limited", "翻译服务正在限制请求次数，请过几分钟再试。"},
 
-    // Why the calculator did not take a key or text (%1: the character, or the paste limit)
+    // Why the calculator did not take a key or text (%1: the character, or the paste limit),
+    // and its history's menu item that recalls a line's result
     {"cue.not_a_key", "计算器没有“%1”键"},
     {"cue.percent_needs_a_number", "“%”键只作用于单个数字"},
     {"cue.too_long_to_paste", "文本过长，无法粘贴：超过 %1 个字符"},
     {"cue.nothing_to_paste", "剪贴板中没有文本"},
-    {"cue.left_out", "未计算：表达式缺少“%1”，请用 ← 或 C 修改"},
+    {"cue.left_out", "未计算：计算器没有“%1”键；请用 ← 删除到它为止，或用 C 全部清除"},
     {"cue.empty_display", "空"},
     {"cue.space", "空格"},
+    {"cue.use_result", "使用此结果"},
 
     // Spoken names of controls without a caption, by key or object name
     {"spoken.clear", "清除"},
