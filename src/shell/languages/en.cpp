@@ -1,5 +1,7 @@
 // English: every word of the interface in this language, one entry per key.
-// English is the reference: every other language has exactly its keys.
+// English is the reference: every other language has exactly its keys. A new
+// text is its key here, then in every other file beside it;
+// interface_languages_test names each file without it, by key.
 
 #include "shell/language_file.h"
 
