@@ -1,5 +1,5 @@
-// Any rates body and any pair of codes: parse_rate never crashes, and what it
-// gives is a finite rate above zero from the rates of the source. The input is
+// Any rates body and any pair of codes: reading it never crashes, and a rate
+// it gives is a finite rate above zero from the rates of the source. The input is
 // "<source>\n<target>\n<body>"; without two line breaks the whole input is the
 // body of the rates of "usd", asked for "rub".
 
@@ -34,19 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     target = QString::fromUtf8(input.mid(first_break + 1, second_break - first_break - 1));
     body = input.mid(second_break + 1);
   }
-  const std::optional<double> rate = mirvola::parse_rate(body, source, target);
-  // A code read from a combo box always gives a path, whatever the rate was.
+  // A code read from a combo box always gives a path, whatever the body holds.
   (void)mirvola::currency_rates_path(source);
-  if (rate) {
-    // Only a usable rate is one, and only a body with rates of the source has one.
+  const std::optional<mirvola::SourceRates> rates = mirvola::read_rates_of(body, source);
+  if (!rates) return 0;
+  if (const std::optional<double> rate = mirvola::parse_rate(*rates, target)) {
+    // Only a usable rate is one.
     if (!std::isfinite(*rate) || !(*rate > 0)) fail("a rate that is no rate");
-    if (!mirvola::has_rates_of(body, source)) fail("a rate outside the rates of the source");
     // A finite amount never becomes an infinite result.
     const std::optional<double> value = mirvola::converted_amount(1e6, *rate);
     if (value && !std::isfinite(*value)) fail("an infinite result");
   }
   // The date is shown only when it is a calendar day.
-  const QString date = mirvola::rates_date(body);
+  const QString &date = rates->date;
   if (!date.isEmpty() && (date.size() != 10 || !QDate::fromString(date, Qt::ISODate).isValid())) {
     fail("a date that is no day");
   }

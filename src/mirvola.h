@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "converters/converter_form_ui.h"
@@ -22,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace mirvola {
@@ -119,10 +121,13 @@ class Mirvola : public QMainWindow {
   QComboBox *from_combo = nullptr;
   QComboBox *to_combo = nullptr;
   QLabel *result_label = nullptr;
-  QLabel *rates_date_label = nullptr;    // which day's rates the last result used
-  QLabel *currency_reason = nullptr;     // why the last conversion failed
-  QLabel *currency_list_note = nullptr;  // why the list is the built-in one
-  mirvola::ToolWait *currency_wait = nullptr;
+  QLabel *rates_date_label = nullptr;          // which day's rates the last result used
+  QLabel *currency_reason = nullptr;           // why the last conversion failed
+  QLabel *currency_list_note = nullptr;        // why the list is the built-in one
+  mirvola::ToolWait *currency_wait = nullptr;  // a conversion's
+  // The list's own request, from a screen build until its answer has been
+  // shown; no conversion waits for it.
+  std::unique_ptr<mirvola::PendingFetch> currency_list_request;
 
   // Unit converters: the form of each, by converter id ("weight"). Its
   // widgets are named "weight_amount", "weight_from", "weight_to" and
@@ -138,6 +143,10 @@ class Mirvola : public QMainWindow {
   QPlainTextEdit *trans_output = nullptr;
   QLabel *trans_reason = nullptr;    // why the last translation failed
   QLabel *trans_detected = nullptr;  // the language the service found, when asked to
+  // The name of that language as the lists show it, for a swap while the
+  // source is "Detect language"; empty until a translation found one.
+  QString trans_detected_language;
+  QPushButton *trans_swap = nullptr;
   mirvola::ToolWait *translation_wait = nullptr;
 
   const mirvola::ServiceEndpoints &endpoints() const { return endpoints_; }
@@ -154,7 +163,8 @@ class Mirvola : public QMainWindow {
 
   // Calculator
   // Shows the calculator's state after keys: buffer, history, display and cue line.
-  void calc_show(const mirvola::KeyEffect &effect);
+  // A result that is announced whole is not told as the display's edit too.
+  void calc_show(const mirvola::KeyEffect &effect, bool told_as_result = false);
 
   // Converters
   // A unit converter's labels in the current language, by position.

@@ -1,6 +1,8 @@
 // The calculator tab: display, history and the keypad, the one action
 // behind every key, and the keyboard's way to the same keys.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
@@ -260,7 +262,11 @@ void show_cue(Mirvola &window, const std::optional<mirvola::Cue> &cue, bool told
 // The display: a read-only line that marks each character typed that is no
 // key where it stands, in the cue's colour and underlined, so what was typed
 // stays in view until it is erased.
+// A class of its own, so that screen readers get the display's own interface
+// (below) ahead of Qt's for a line edit.
 class CalculatorDisplay : public QLineEdit {
+  Q_OBJECT
+
  public:
   using QLineEdit::QLineEdit;
 
@@ -270,19 +276,27 @@ class CalculatorDisplay : public QLineEdit {
     update();
   }
 
+  // Where character `index` of the text stands, in global coordinates.
+  QRect character_rect(int index) const {
+    if (index < 0 || index >= text().size()) return {};
+    QTextLayout layout(text(), font());
+    const QTextLine line = lay_out(layout);
+    if (!line.isValid()) return {};
+    const qreal left = origin_of(line) + line.cursorToX(index);
+    const QRectF box(left, cursorRect().top(), line.cursorToX(index + 1) - line.cursorToX(index),
+                     line.height());
+    return {mapToGlobal(box.topLeft().toPoint()), box.size().toSize()};
+  }
+
  protected:
   void paintEvent(QPaintEvent *event) override {
     QLineEdit::paintEvent(event);
     if (marked_.isEmpty()) return;
-    // The text laid out as the line edit lays it out; its caret, which the
-    // line edit places after scrolling and alignment, ties the two together.
     QTextLayout layout(text(), font());
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLine line = lay_out(layout);
     if (!line.isValid()) return;
     const QRectF caret(cursorRect());
-    const qreal origin = caret.center().x() - line.cursorToX(cursorPosition());
+    const qreal origin = origin_of(line);
     const qreal baseline = caret.top() + line.ascent();
 
     QStyleOptionFrame frame;
@@ -304,9 +318,106 @@ class CalculatorDisplay : public QLineEdit {
     }
   }
 
+  // Tab onto the display selects its text, and leaving it unselects it. Told
+  // apart, before the focus, the selection has Orca say the text once for it
+  // and again for the focus, which is said with the selection anyway; and
+  // "Text unselected" as focus leaves.
+  void focusInEvent(QFocusEvent *event) override {
+    mirvola::QuietBuild quiet;
+    QLineEdit::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent *event) override {
+    mirvola::QuietBuild quiet;
+    QLineEdit::focusOutEvent(event);
+  }
+
  private:
+  // The text laid out in one line as the line edit lays it out.
+  static QTextLine lay_out(QTextLayout &layout) {
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line;
+  }
+  // The x of the laid out text's start: the caret, which the line edit places
+  // after scrolling and alignment, ties the layout to the widget.
+  qreal origin_of(const QTextLine &line) const {
+    return QRectF(cursorRect()).center().x() - line.cursorToX(cursorPosition());
+  }
+
   QList<mirvola::TextSpan> marked_;
 };
+
+// What screen readers get of the display. Qt 6.4's line edit tells its text
+// attributes at each offset as an empty run there; Orca reads a line as the
+// text over the runs it is told, which ends one character short: the display
+// was heard without its last digit. This one tells the whole text as one run
+// and has the rest from the display, as Qt's does.
+class DisplayInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit DisplayInterface(CalculatorDisplay *display)
+      : QAccessibleWidget(display, QAccessible::EditableText) {}
+
+  void *interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = display()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.selectableText = true;
+    return state;
+  }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Value ? display()->text() : QAccessibleWidget::text(kind);
+  }
+
+  QString text(int start, int end) const override {
+    return start > end ? QString() : display()->text().mid(start, end - start);
+  }
+  int characterCount() const override { return int(display()->text().size()); }
+  QString attributes(int, int *start, int *end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+  int cursorPosition() const override { return display()->cursorPosition(); }
+  void setCursorPosition(int position) override { display()->setCursorPosition(position); }
+  // With no selection, the caret, as Qt's line edit tells it.
+  void selection(int index, int *start, int *end) const override {
+    *start = *end = index == 0 ? display()->cursorPosition() : 0;
+    if (index == 0 && display()->hasSelectedText()) {
+      *start = display()->selectionStart();
+      *end = display()->selectionEnd();
+    }
+  }
+  int selectionCount() const override { return display()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) display()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) display()->setSelection(start, end - start);
+  }
+  QRect characterRect(int offset) const override { return display()->character_rect(offset); }
+  int offsetAtPoint(const QPoint &point) const override {
+    return display()->cursorPositionAt(display()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int, int end) override { display()->setCursorPosition(end); }
+
+ private:
+  CalculatorDisplay *display() const { return static_cast<CalculatorDisplay *>(widget()); }
+};
+
+QAccessibleInterface *display_interface(const QString &, QObject *object) {
+  auto *display = qobject_cast<CalculatorDisplay *>(object);
+  return display ? new DisplayInterface(display) : nullptr;
+}
+
+// Interfaces are made once per object: the factory is in place before any display.
+void install_display_interface() { QAccessible::installFactory(&display_interface); }
+Q_COREAPP_STARTUP_FUNCTION(install_display_interface)
 
 // The history box keeps its newest line in view as the window changes size,
 // while its caret is on that line (after every calculation and rebuild). A
@@ -610,9 +721,14 @@ namespace {
 // What a screen reader hears of keys that computed nothing new: in the
 // display, typed keys are heard as its edits; keys pressed elsewhere (the
 // keypad, the history) have its new text said. A result is always said.
+// Whether the keys end in a result of "=", which say_keys announces.
+bool is_told_as_result(QStringView keys, const mirvola::KeyEffect &effect) {
+  return keys.contains(QChar(kEquals)) && effect.cue == std::nullopt;
+}
+
 void say_keys(Mirvola &window, QStringView keys, const mirvola::KeyEffect &effect) {
   if (effect.cue_is_new) return;  // the cue was said
-  if (keys.contains(QChar(kEquals)) && effect.cue == std::nullopt) {
+  if (is_told_as_result(keys, effect)) {
     mirvola::announce(window.calc_display, effect.shown);
   } else if (!window.calc_display->hasFocus()) {
     mirvola::announce(window.calc_display,
@@ -626,22 +742,21 @@ void say_keys(Mirvola &window, QStringView keys, const mirvola::KeyEffect &effec
 void Mirvola::calc_button(const QString &value) {
   const mirvola::KeyEffect effect =
       mirvola::press_keys(current, value, text(QStringLiteral("error")), calc_refused);
-  calc_show(effect);
+  calc_show(effect, is_told_as_result(value, effect));
   say_keys(*this, value, effect);
 }
 
 void Mirvola::calc_type(const QString &typed) {
   const mirvola::KeyEffect effect =
       mirvola::type_text(current, typed, text(QStringLiteral("error")), calc_refused);
-  calc_show(effect);
+  calc_show(effect, is_told_as_result(typed, effect));
   say_keys(*this, typed, effect);
 }
 
 // The display takes focus, so the next key goes on from the result (Enter is
-// "=" there), and its new text is said. Told first as an edit, the change
-// would move a screen reader's attention to the display unsaid (Orca 43), and
-// the focus would then go unsaid too; and Orca reads a focused line edit
-// without its last character, so the text is said on its own as well.
+// "=" there), and its new text is said with the focus. Told first as an edit,
+// the change would move a screen reader's attention to the display unsaid
+// (Orca 43), and the focus would then go unsaid too.
 void Mirvola::calc_recall(int line) {
   if (line < 0 || line >= history_lines.size()) return;
   const mirvola::KeyEffect effect = mirvola::recall_result(current, history_lines[line]);
@@ -654,10 +769,9 @@ void Mirvola::calc_recall(int line) {
     calc_show(effect);
   }
   calc_display->setFocus(Qt::OtherFocusReason);
-  mirvola::announce(calc_display, mirvola::spoken_display(current_lang, effect.shown));
 }
 
-void Mirvola::calc_show(const mirvola::KeyEffect &effect) {
+void Mirvola::calc_show(const mirvola::KeyEffect &effect, bool told_as_result) {
   current = effect.buffer;
   calc_refused = effect.refused;
   if (!effect.history_lines.isEmpty()) {
@@ -674,9 +788,14 @@ void Mirvola::calc_show(const mirvola::KeyEffect &effect) {
     static_cast<HistoryBox *>(history_text)->show_newest();
   }
   const mirvola::TextChange &change = effect.change;
-  mirvola::show_text_change(calc_display, effect.shown, change.position, change.removed,
-                            change.inserted);
+  // A result is heard once, as say_keys' announcement: told as the display's
+  // edit too, it would be spoken twice ("36", "notification 36.").
+  mirvola::show_text_change(calc_display, effect.shown, change.position,
+                            told_as_result ? QString() : change.removed,
+                            told_as_result ? QString() : change.inserted);
   // Always the display built by build_calculator.
   static_cast<CalculatorDisplay *>(calc_display)->set_marked(effect.marked);
   show_cue(*this, effect.cue, effect.cue_is_new);
 }
+
+#include "calculator_tab.moc"

@@ -12,6 +12,7 @@
 #include "net/service_endpoints.h"
 #include "numbers/number_text.h"
 #include "shell/code_point_order.h"
+#include "shell/interface_languages.h"
 
 namespace mirvola {
 
@@ -30,6 +31,21 @@ QString entry_text(const QString &code, const QJsonValue &name) {
   const QString upper = code.toUpper();
   if (!name.isString() || name.toString().trimmed().isEmpty()) return upper;
   return upper + QStringLiteral(" - ") + name.toString();
+}
+
+// `member` when it is a calendar date written as YYYY-MM-DD; empty otherwise.
+QString calendar_day(const QJsonValue &member) {
+  const QString date = member.toString();
+  // Exactly YYYY-MM-DD in ASCII digits: QDate alone also reads other forms.
+  constexpr std::string_view kShape = "dddd-dd-dd";
+  if (date.size() != qsizetype(kShape.size())) return {};
+  for (qsizetype i = 0; i < date.size(); ++i) {
+    const bool fits =
+        kShape[size_t(i)] == 'd' ? (date[i] >= u'0' && date[i] <= u'9') : date[i] == u'-';
+    if (!fits) return {};
+  }
+  if (!QDate::fromString(date, Qt::ISODate).isValid()) return {};
+  return date;
 }
 
 }  // namespace
@@ -74,13 +90,16 @@ QString currency_code(const QString &combo_text) {
   return (separator < 0 ? combo_text : combo_text.left(separator)).toLower();
 }
 
-std::optional<double> parse_rate(const QByteArray &body, const QString &source,
-                                 const QString &target) {
-  const std::optional<QJsonObject> rates = parse_object(body);
-  if (!rates) return std::nullopt;
-  const QJsonValue of_source = rates->value(source);
+std::optional<SourceRates> read_rates_of(const QByteArray &body, const QString &source) {
+  const std::optional<QJsonObject> top = parse_object(body);
+  if (!top) return std::nullopt;
+  const QJsonValue of_source = top->value(source);
   if (!of_source.isObject()) return std::nullopt;
-  const QJsonValue rate = of_source.toObject().value(target);
+  return SourceRates{of_source.toObject(), calendar_day(top->value(QStringLiteral("date")))};
+}
+
+std::optional<double> parse_rate(const SourceRates &rates, const QString &target) {
+  const QJsonValue rate = rates.to.value(target);
   if (!rate.isDouble()) return std::nullopt;
   const double value = rate.toDouble();
   if (!std::isfinite(value) || !(value > 0)) return std::nullopt;
@@ -94,34 +113,28 @@ std::optional<double> converted_amount(double amount, double rate) {
 }
 
 std::optional<QString> currency_line(const QString &result_word, double amount,
-                                     const QString &source, const QString &target,
-                                     const QByteArray &body) {
-  const std::optional<double> rate = parse_rate(body, source, target);
+                                     const SourceRates &rates, const QString &target) {
+  const std::optional<double> rate = parse_rate(rates, target);
   if (!rate) return std::nullopt;
   const std::optional<double> value = converted_amount(amount, *rate);
   if (!value) return std::nullopt;
   return result_line(result_word, *value, target.toUpper());
 }
 
-bool has_rates_of(const QByteArray &body, const QString &source) {
-  const std::optional<QJsonObject> rates = parse_object(body);
-  return rates && rates->value(source).isObject();
+std::optional<qint64> stale_rates_age(const QString &date, QDate today) {
+  const QDate published = QDate::fromString(date, Qt::ISODate);
+  if (!published.isValid() || !today.isValid()) return std::nullopt;
+  const qint64 age = published.daysTo(today);
+  if (age <= kStaleRatesDays) return std::nullopt;
+  return age;
 }
 
-QString rates_date(const QByteArray &body) {
-  const std::optional<QJsonObject> rates = parse_object(body);
-  if (!rates) return {};
-  const QString date = rates->value(QStringLiteral("date")).toString();
-  // Exactly YYYY-MM-DD in ASCII digits: QDate alone also reads other forms.
-  constexpr std::string_view kShape = "dddd-dd-dd";
-  if (date.size() != qsizetype(kShape.size())) return {};
-  for (qsizetype i = 0; i < date.size(); ++i) {
-    const bool fits =
-        kShape[size_t(i)] == 'd' ? (date[i] >= u'0' && date[i] <= u'9') : date[i] == u'-';
-    if (!fits) return {};
-  }
-  if (!QDate::fromString(date, Qt::ISODate).isValid()) return {};
-  return date;
+RatesLine rates_line(const QString &language, const QString &date, QDate today) {
+  const std::optional<qint64> age = stale_rates_age(date, today);
+  if (!age) return {ui_text(language, "rates_date").arg(date), false};
+  const QString pattern =
+      ui_text(language, QStringLiteral("rates_age.") + plural_form(language, *age));
+  return {pattern.arg(date, QString::number(*age)), true};
 }
 
 }  // namespace mirvola

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <exception>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "converters/unit_tables.h"
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/accessible_names.h"
 
 const QStringList &Mirvola::unit_labels(const mirvola::UnitConverter &converter) const {
   if (converter.fixed_labels) return converter.short_units;
@@ -38,6 +40,18 @@ void Mirvola::build_unit_converter(const QString &converter_id) {
                  .field_font = font_main,
                  .result_font = font_big,
                  .on_convert = [this, converter_id] { convert_unit(converter_id); },
+                 .language = current_lang,
+                 .swap_name = mirvola::accessible_name(current_lang, QStringLiteral("swap")),
+                 // The form's widgets, looked up as the line is asked for: a
+                 // unit conversion needs no service, so it follows every change.
+                 .live_result = [this, converter_id, &converter]() -> QString {
+                   const auto form = unit_forms.constFind(converter_id);
+                   if (form == unit_forms.cend()) return {};
+                   return mirvola::live_conversion_line(
+                       converter, unit_labels(converter), form->value_entry->text(),
+                       form->from_box->currentText(), form->to_box->currentText(),
+                       text(QStringLiteral("result")));
+                 },
              });
 
   const QString prefix = mirvola::widget_prefix(converter);
@@ -45,6 +59,7 @@ void Mirvola::build_unit_converter(const QString &converter_id) {
   form.from_box->setObjectName(prefix + QStringLiteral("_from"));
   form.to_box->setObjectName(prefix + QStringLiteral("_to"));
   form.result->setObjectName(prefix + QStringLiteral("_result"));
+  form.swap_button->setObjectName(prefix + QStringLiteral("_swap"));
   unit_forms.insert(converter_id, form);
 }
 

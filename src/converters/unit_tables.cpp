@@ -1,5 +1,6 @@
 #include "converters/unit_tables.h"
 
+#include <QLocale>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -198,6 +199,30 @@ std::optional<QString> conversion_line(const UnitConverter &converter, const QSt
   if (!value || !from || !to || *from >= unit_count || *to >= unit_count) return std::nullopt;
   return result_line(result_word, convert_units(converter, *value, *from, *to),
                      converter.short_units.at(*to));
+}
+
+QString live_conversion_line(const UnitConverter &converter, const QStringList &labels,
+                             const QString &value_text, const QString &from_label,
+                             const QString &to_label, const QString &result_word) {
+  try {
+    return conversion_line(converter, labels, value_text, from_label, to_label, result_word)
+        .value_or(result_word + QLatin1Char(' '));
+  } catch (const std::exception &) {
+    return result_word + QLatin1Char(' ');
+  }
+}
+
+QString value_too_long_line(const QString &language, qsizetype bound) {
+  // Written as the text is: English's way for a code that is no interface language.
+  const QLocale locale(language_index(language) ? language : QStringLiteral("en"));
+  return ui_text(language, "reason.value_too_long").arg(locale.toString(bound));
+}
+
+QString unit_not_listed_line(const QString &language, QString caption) {
+  while (caption.endsWith(u':') || caption.endsWith(u'：') || caption.endsWith(u' ')) {
+    caption.chop(1);
+  }
+  return ui_text(language, "reason.unit_not_listed").arg(caption);
 }
 
 }  // namespace mirvola

@@ -92,4 +92,21 @@ std::optional<QString> conversion_line(const UnitConverter &converter, const QSt
                                        const QString &value_text, const QString &from_label,
                                        const QString &to_label, const QString &result_word);
 
+// What a form's result line shows while its value and units change, before
+// any press: conversion_line(), or the bare "<result word> " while the value
+// or a unit cannot be read (empty, half-typed as "1e", letters). Never an
+// earlier result, and no error text: that waits for Convert.
+QString live_conversion_line(const UnitConverter &converter, const QStringList &labels,
+                             const QString &value_text, const QString &from_label,
+                             const QString &to_label, const QString &result_word);
+
+// The line under a converter's error text when its value is longer than
+// `bound` characters ("A value holds at most 1,100 characters."), the bound
+// written as `language` writes numbers.
+QString value_too_long_line(const QString &language, qsizetype bound);
+
+// The line under a converter's error text when the box captioned `caption`
+// ("From:") holds a text that is not one of its units.
+QString unit_not_listed_line(const QString &language, QString caption);
+
 }  // namespace mirvola

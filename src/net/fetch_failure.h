@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <variant>
 
 namespace mirvola {
 
@@ -21,6 +23,33 @@ enum class FetchFailure {
   Certificate,   // the certificate could not be verified
   Unreadable,    // a reply came, but it is not what was asked for
   RateLimited,   // the service refuses for now: too many requests from here
+};
+
+// Why a request brought no answer, with the HTTP status it came with, if any.
+struct FetchError {
+  FetchFailure failure = FetchFailure::Unreadable;
+  int http_status = 0;
+};
+
+// What a request yields: the value read from its answer, or why there is none.
+// A reply is read once, by whoever judges it, and what that read is the value.
+template <typename T>
+class Fetched {
+ public:
+  Fetched(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+  Fetched(FetchError error) : state_(std::in_place_index<1>, error) {}
+  Fetched(FetchFailure failure) : Fetched(FetchError{failure}) {}
+
+  explicit operator bool() const { return state_.index() == 0; }
+  T &operator*() { return std::get<0>(state_); }
+  const T &operator*() const { return std::get<0>(state_); }
+  T *operator->() { return &std::get<0>(state_); }
+  const T *operator->() const { return &std::get<0>(state_); }
+  // Only when there is no value.
+  const FetchError &error() const { return std::get<1>(state_); }
+
+ private:
+  std::variant<T, FetchError> state_;
 };
 
 // Why a whole reply is no answer: an error status says the service refused,

@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
+
+#include "net/proxy_rules.h"
 
 #if defined(Q_OS_LINUX)
 #include <arpa/inet.h>
@@ -65,16 +68,36 @@ bool is_status_error(QNetworkReply::NetworkError error, const QNetworkReply &rep
          reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
-bool same_origin(const QUrl &a, const QUrl &b) {
-  return a.scheme() == b.scheme() && a.host() == b.host() &&
-         a.port(a.scheme() == u"https" ? 443 : 80) == b.port(b.scheme() == u"https" ? 443 : 80);
-}
+// The environment's proxies (proxy_rules.h) before the system's, or the
+// application's where one is set.
+class EnvironmentFirst : public QNetworkProxyFactory {
+ public:
+  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override {
+    const QUrl url = query.url();
+    const ProxyChoice choice = proxy_for(proxy_environment(), url.scheme(), url.host(),
+                                         url.port(url.scheme() == u"https" ? 443 : 80));
+    switch (choice.route) {
+      case ProxyChoice::Route::Direct:
+        return {QNetworkProxy::NoProxy};
+      case ProxyChoice::Route::Through: {
+        const ProxyServer &server = choice.proxy;
+        return {QNetworkProxy(server.kind == ProxyServer::Kind::Socks5 ? QNetworkProxy::Socks5Proxy
+                                                                       : QNetworkProxy::HttpProxy,
+                              server.host, static_cast<quint16>(server.port), server.user,
+                              server.password)};
+      }
+      case ProxyChoice::Route::AskSystem:
+        break;
+    }
+    return QNetworkProxyFactory::proxyForQuery(query);
+  }
+};
 
 // Whether the host needs a name lookup before a connection can open. A host
 // given as an address, or one a proxy resolves, does not.
-bool needs_lookup(const QUrl &url) {
+bool needs_lookup(QNetworkAccessManager &manager, const QUrl &url) {
   if (!QHostAddress(url.host()).isNull()) return false;
-  const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+  const QList<QNetworkProxy> proxies = manager.proxyFactory()->queryProxy(QNetworkProxyQuery(url));
   return proxies.isEmpty() || proxies.first().type() == QNetworkProxy::NoProxy;
 }
 
@@ -143,8 +166,8 @@ struct HttpsFetcher::Attempt {
 class HttpsFetcher::Race : public PendingFetch {
  public:
   Race(HttpsFetcher &owner, std::vector<FetchRequest> requests,
-       std::chrono::milliseconds head_start, std::chrono::milliseconds deadline, Judge judge,
-       Done done)
+       std::chrono::milliseconds head_start, std::chrono::milliseconds deadline, AnyJudge judge,
+       AnyDone done)
       : owner_(&owner), head_start_(head_start), judge_(std::move(judge)), done_(std::move(done)) {
     for (FetchRequest &request : requests) attempts_.push_back({.request = std::move(request)});
     owner_->races_.push_back(this);
@@ -193,7 +216,7 @@ class HttpsFetcher::Race : public PendingFetch {
   void resolve(Attempt &attempt) {
     const QHostAddress literal(attempt.request.url.host());
     if (!literal.isNull()) attempt.addresses = {literal};
-    if (!needs_lookup(attempt.request.url)) {
+    if (!needs_lookup(owner_->manager_, attempt.request.url)) {
       send(attempt);
       return;
     }
@@ -259,14 +282,15 @@ class HttpsFetcher::Race : public PendingFetch {
     const QVariant redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
     FetchReply candidate{status.toInt(), std::move(attempt.body),
                          redirect.isValid() ? reply->url().resolved(redirect.toUrl()) : QUrl()};
-    if (judge_) {
-      if (const std::optional<FetchFailure> refused = judge_(candidate)) {
-        fail(attempt, *refused, candidate.http_status);
-        return;
-      }
+    Fetched<std::any> read = judge_(candidate);
+    if (!read) {
+      const FetchError refused = read.error();
+      fail(attempt, refused.failure,
+           refused.http_status != 0 ? refused.http_status : candidate.http_status);
+      return;
     }
     attempt.state = State::Answered;
-    outcome_.reply = std::move(candidate);
+    answer_ = std::move(*read);
     finish(FetchFailure::Unreadable, 0);
   }
 
@@ -298,17 +322,16 @@ class HttpsFetcher::Race : public PendingFetch {
     over_ = true;
     head_start_timer_.stop();
     deadline_timer_.stop();
-    if (!outcome_.reply) {
-      outcome_.failure = failure;
-      outcome_.http_status = http_status;
-    }
+    Fetched<std::any> outcome =
+        answer_ ? Fetched<std::any>(std::move(*answer_)) : FetchError{failure, http_status};
+    answer_.reset();
     drop_unfinished();
     if (!done_) return;
-    QTimer::singleShot(0, &context_, [this] {
+    QTimer::singleShot(0, &context_, [this, outcome = std::move(outcome)]() mutable {
       // The caller may drop this race from its callback: nothing of it is used after.
-      const Done done = std::move(done_);
+      const AnyDone done = std::move(done_);
       done_ = {};
-      done(std::move(outcome_));
+      done(std::move(outcome));
     });
   }
 
@@ -347,12 +370,12 @@ class HttpsFetcher::Race : public PendingFetch {
 
   HttpsFetcher *owner_;
   const std::chrono::milliseconds head_start_;
-  const Judge judge_;
-  Done done_;
+  const AnyJudge judge_;
+  AnyDone done_;
   std::vector<Attempt> attempts_;
   QTimer deadline_timer_;
   QTimer head_start_timer_;
-  FetchOutcome outcome_;
+  std::optional<std::any> answer_;  // what the judge read from the accepted reply
   bool over_ = false;
   bool cut_short_ = false;
   QObject context_;  // last member: it goes first, and with it every connection
@@ -362,6 +385,7 @@ HttpsFetcher::HttpsFetcher() {
   // Certificate errors are never ignored: without a handler for sslErrors the
   // reply fails.
   manager_.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  manager_.setProxyFactory(new EnvironmentFirst);
 }
 
 HttpsFetcher::~HttpsFetcher() {
@@ -377,37 +401,13 @@ QNetworkReply *HttpsFetcher::send(const FetchRequest &request) {
   if (!request.user_agent.isEmpty()) {
     net_request.setHeader(QNetworkRequest::UserAgentHeader, request.user_agent);
   }
-  if (!request.post_body.isEmpty() && !request.content_type.isEmpty()) {
-    net_request.setHeader(QNetworkRequest::ContentTypeHeader, request.content_type);
-  }
-  if (!request.follow_redirects) {
-    // The reply is the redirect itself; the caller reads where it points.
-    net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::ManualRedirectPolicy);
-    return request.post_body.isEmpty() ? manager_.get(net_request)
-                                       : manager_.post(net_request, request.post_body);
-  }
-  if (request.post_body.isEmpty()) {
-    // A GET carries nothing of the user's: it may follow redirects that stay
-    // as safe as the start (https never drops to http).
-    net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
-    return manager_.get(net_request);
-  }
-  // A POST carries the user's text; a 307 or 308 would send it on to wherever
-  // the redirect points, so it may only move within its own origin.
+  // A request may follow redirects that stay as safe as the start (https never
+  // drops to http); one whose URL carries the user's text follows none and
+  // gets the redirect as its reply.
   net_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                           QNetworkRequest::UserVerifiedRedirectPolicy);
-  QNetworkReply *reply = manager_.post(net_request, request.post_body);
-  const QUrl origin = request.url;
-  QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin](const QUrl &target) {
-    if (same_origin(origin, target)) {
-      emit reply->redirectAllowed();
-    } else {
-      reply->abort();
-    }
-  });
-  return reply;
+                           request.follow_redirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                    : QNetworkRequest::ManualRedirectPolicy);
+  return manager_.get(net_request);
 }
 
 // Not from inside a reply's signal, which may be where a request was cut
@@ -421,21 +421,28 @@ void HttpsFetcher::clear_connections_soon() {
   });
 }
 
-std::unique_ptr<PendingFetch> HttpsFetcher::fetch(const FetchRequest &request, Done done,
-                                                  Judge judge) {
-  return std::make_unique<Race>(*this, std::vector<FetchRequest>{request}, request.deadline,
-                                request.deadline, std::move(judge), std::move(done));
+std::unique_ptr<PendingFetch> HttpsFetcher::fetch(const FetchRequest &request,
+                                                  Done<FetchReply> done) {
+  return fetch<FetchReply>(
+      request, [](const FetchReply &reply) -> Fetched<FetchReply> { return reply; },
+      std::move(done));
 }
 
-std::unique_ptr<PendingFetch> HttpsFetcher::fetch_first(const MirroredFetch &mirrors, Judge judge,
-                                                        Done done) {
+std::vector<FetchRequest> HttpsFetcher::requests_of(const MirroredFetch &mirrors) {
   std::vector<FetchRequest> requests;
   for (const QUrl &url : mirrors.urls) {
     requests.push_back(
         {.url = url, .deadline = mirrors.deadline, .max_body_bytes = mirrors.max_body_bytes});
   }
-  return std::make_unique<Race>(*this, std::move(requests), mirrors.head_start, mirrors.deadline,
-                                std::move(judge), std::move(done));
+  return requests;
+}
+
+std::unique_ptr<PendingFetch> HttpsFetcher::race(std::vector<FetchRequest> requests,
+                                                 std::chrono::milliseconds head_start,
+                                                 std::chrono::milliseconds deadline, AnyJudge judge,
+                                                 AnyDone done) {
+  return std::make_unique<Race>(*this, std::move(requests), head_start, deadline, std::move(judge),
+                                std::move(done));
 }
 
 }  // namespace mirvola

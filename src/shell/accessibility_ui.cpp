@@ -273,6 +273,11 @@ void announce(QWidget *output, const QString &spoken) {
   tell(shown);
 }
 
+void announce_if_in_view(QWidget *output, const QString &spoken) {
+  // Visible only when every parent is: a page behind another tab is not.
+  if (output->isVisible()) announce(output, spoken);
+}
+
 ToldEventWatcher watch_told_events(ToldEventWatcher watcher) {
   return std::exchange(told_event_watcher, watcher);
 }

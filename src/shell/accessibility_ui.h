@@ -54,6 +54,11 @@ void screen_replaced(QWidget *old_screen, QWidget *new_screen);
 // keeps one such object without pixels and shows it anew with each text.
 void announce(QWidget *output, const QString &spoken);
 
+// As announce, but only while `output` is in view: for what the user did not
+// ask for (a request the window makes of its own accord), which a screen
+// reader in another tool should not hear.
+void announce_if_in_view(QWidget *output, const QString &spoken);
+
 // What the window tells screen readers of its own accord (the display's
 // edits, announcements) also goes to `watcher` while one is set; returns the
 // one before. For tests: Qt hands events on only while a screen reader

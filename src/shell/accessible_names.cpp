@@ -11,7 +11,10 @@ const QStringList &accessible_name_keys() {
                                 // the side tab list's scroll buttons, which Qt
                                 // names "Scroll Left" and "Right" though the
                                 // list runs down
-                                "ScrollLeftButton", "ScrollRightButton"};
+                                "ScrollLeftButton", "ScrollRightButton",
+                                // every converter's and the translator's swap
+                                // button ("weight_swap", "trans_swap", ...)
+                                "swap"};
   return keys;
 }
 

@@ -10,7 +10,8 @@ namespace mirvola {
 
 // Every key with a spoken name, in a fixed order: the calculator keys by their plain
 // name (their objectName is "calc_key_<name>"), then the boxes and the tab
-// list's scroll buttons by objectName.
+// list's scroll buttons by objectName, then "swap", the one name of every
+// swap button (which is also its tool tip).
 const QStringList &accessible_name_keys();
 
 // The spoken name of `key` in `language` ("de", "divide" -> "geteilt durch"),

@@ -108,4 +108,18 @@ QComboBox *make_editable_combo_box(QWidget *parent) {
 
 void complete_on_first_use(QComboBox *box) { new CompleterOnFirstUse(box); }
 
+void show_choice(QComboBox *box, const QString &text) {
+  const int listed = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (listed >= 0) box->setCurrentIndex(listed);
+  box->setEditText(text);
+  if (box->lineEdit()) box->lineEdit()->setCursorPosition(0);
+}
+
+void swap_choices(QComboBox *from, QComboBox *to) {
+  const QString from_text = from->currentText();
+  const QString to_text = to->currentText();
+  show_choice(from, to_text);
+  show_choice(to, from_text);
+}
+
 }  // namespace mirvola

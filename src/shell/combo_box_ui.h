@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QString;
 class QWidget;
 
 namespace mirvola {
@@ -17,5 +18,12 @@ QComboBox *make_editable_combo_box(QWidget *parent);
 // Gives `box` Qt's usual completion (inline, any case), built when the box
 // first takes focus or a key.
 void complete_on_first_use(QComboBox *box);
+
+// Shows `text` in the editable `box`: its entry where the list has it (so the
+// list opens there), the text as it is otherwise, from its start.
+void show_choice(QComboBox *box, const QString &text);
+
+// Trades the texts two boxes show, as typed or chosen: a swap of From and To.
+void swap_choices(QComboBox *from, QComboBox *to);
 
 }  // namespace mirvola

@@ -1,7 +1,7 @@
 #pragma once
 // The window's colours, in one place: the application palette
 // (appearance_ui.cpp), the dark style's own drawing (dark_style_ui.cpp), the
-// header, the calculator's keys and its cue all take them from here.
+// header, the calculator's keys and the cue lines all take them from here.
 
 #include <QColor>
 
@@ -21,7 +21,6 @@ inline const QColor kFieldBorder(0x8f, 0x95, 0x9e);
 inline const QColor kFocusRing(0x5e, 0xb1, 0xff);
 inline const QColor kButtonFocusRing(0xe8, 0xf1, 0xff);
 inline const QColor kPaneBorder(0x3c, 0x3f, 0x44);
-
 // The program's name above the language bar.
 inline const QColor kHeader(0x00, 0xff, 0xcc);
 
@@ -34,8 +33,9 @@ inline const QColor kControlKeyHover(0xe6, 0x3b, 0x3b);
 inline const QColor kInputKey(0x1f, 0x53, 0x8d);
 inline const QColor kInputKeyHover(0x1a, 0x46, 0x77);
 
-// The calculator's line that says why a key or text was not taken, and the
-// mark on a typed character that is no key.
+// Lines that warn: the calculator's line that says why a key or text was not
+// taken, the mark on a typed character that is no key, and rates that have
+// grown old.
 inline const QColor kCue(0xff, 0xb0, 0x60);
 
 }  // namespace mirvola::dark_palette

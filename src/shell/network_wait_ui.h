@@ -11,32 +11,12 @@
 
 #include "net/https_client.h"
 
-class QEventLoop;
 class QLabel;
 class QPushButton;
 class QShortcut;
 class QWidget;
 
 namespace mirvola {
-
-// The window's start-up: shows it and returns once its first frame is
-// painted; until the object goes, input is discarded, so that what the window
-// builds after its first frame (a few milliseconds of work, no request) is
-// complete before anything typed or clicked reaches it.
-class FirstShow : public QObject {
- public:
-  explicit FirstShow(QWidget *window);
-  ~FirstShow() override;
-  FirstShow(const FirstShow &) = delete;
-  FirstShow &operator=(const FirstShow &) = delete;
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  QWidget *window_;
-  QEventLoop *first_frame_ = nullptr;  // running while the first frame is awaited
-};
 
 // One tool's wait for its service. While it waits, the tool's button reads
 // "Cancel" (a press cancels), a line under it says what the tool waits for,

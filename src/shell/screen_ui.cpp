@@ -23,8 +23,10 @@
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "shell/dark_palette_ui.h"
+#include "shell/key_list_ui.h"
 #include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
+#include "shell/run_ui.h"
 
 using mirvola::Fill;
 using mirvola::margins;
@@ -417,6 +419,7 @@ void Mirvola::rebuild_ui() {
   build_tabs(true);
   mirvola::name_controls(*this);
   mirvola::add_tool_shortcuts(*this, screen);
+  mirvola::add_key_list_shortcut(*this, screen);
   mirvola::press_buttons_on_enter(screen);
 
   // The language switcher may be running the signal that led here, so the old

@@ -143,6 +143,8 @@ QStringList language_file_gaps(const LanguageFile &reference, const LanguageFile
       gaps << code + QStringLiteral(" lacks ") + key;
       continue;
     }
+    if (key == QLatin1String("plural_rule") && !plural_rules().contains(text))
+      gaps << code + QStringLiteral(": plural_rule names no rule: ") + text;
     const QSet<QString> asked = placeholders(wanted.value(key));
     const QSet<QString> filled = placeholders(text);
     for (const QString &mark : asked - filled)

@@ -48,8 +48,9 @@ QStringList language_gaps();
 
 struct LanguageFile;
 // What `file` lacks or has beyond `reference`, by key, in the words of
-// language_gaps(): missing or empty texts, unknown or repeated keys, and
-// "%1".."%9" the two do not share.
+// language_gaps(): missing or empty texts, unknown or repeated keys,
+// "%1".."%9" the two do not share, and a plural_rule that names no rule
+// ("es: plural_rule names no rule: dual").
 QStringList language_file_gaps(const LanguageFile &reference, const LanguageFile &file);
 
 // The entry of `key` in `language`; throws std::out_of_range for an unknown code or key.

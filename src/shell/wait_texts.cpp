@@ -20,6 +20,8 @@ const char *wait_text_name(WaitText which) {
       return "cancelled";
     case WaitText::ListNotLoaded:
       return "list_not_loaded";
+    case WaitText::LoadingList:
+      return "loading_list";
   }
   return nullptr;
 }

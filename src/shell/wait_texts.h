@@ -14,6 +14,7 @@ enum class WaitText {
   AskingTranslation,  // under the translate button while it waits
   Cancelled,          // where the answer would have gone
   ListNotLoaded,      // under the currency boxes; %1 says why
+  LoadingList,        // under the currency boxes while the list is on its way
 };
 
 QString wait_text(const QString &language, WaitText which);

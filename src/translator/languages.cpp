@@ -197,4 +197,14 @@ std::optional<LanguagePair> chosen_languages(const LanguageTable &table, const Q
   return LanguagePair{*source, *target};
 }
 
+std::optional<std::pair<QString, QString>> swapped_languages(const QString &from_text,
+                                                             const QString &to_text,
+                                                             const QString &detected) {
+  if (from_text.compare(QLatin1String(kDetectLanguageName), Qt::CaseInsensitive) != 0) {
+    return std::pair{to_text, from_text};
+  }
+  if (detected.isEmpty()) return std::nullopt;
+  return std::pair{to_text, detected};
+}
+
 }  // namespace mirvola

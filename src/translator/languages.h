@@ -50,4 +50,13 @@ struct LanguagePair {
 std::optional<LanguagePair> chosen_languages(const LanguageTable &table, const QString &from_name,
                                              const QString &to_name);
 
+// The texts the two language boxes show after a swap: the target's text goes
+// to the source box and the source's to the target box. A source of "Detect
+// language" (in any case) gives way to `detected`, the name of the language
+// the service found for the last translation; with none found yet there is
+// nothing to put in the target box, and std::nullopt says the swap cannot be done.
+std::optional<std::pair<QString, QString>> swapped_languages(const QString &from_text,
+                                                             const QString &to_text,
+                                                             const QString &detected);
+
 }  // namespace mirvola

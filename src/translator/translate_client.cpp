@@ -46,12 +46,12 @@ class PieceChain : public PendingFetch {
       translation_.text += piece.trailing;
       ++next_;
     }
-    end({.translation = translation_});
+    end(translation_);
   }
 
   void request(const QString &piece) {
     if (time_left_.hasExpired()) {
-      end({.failure = FetchFailure::TimedOut});
+      end(FetchFailure::TimedOut);
       return;
     }
     const TranslateRequest built =
@@ -63,38 +63,29 @@ class PieceChain : public PendingFetch {
     fetch_request.follow_redirects = false;
     fetch_request.deadline = std::chrono::milliseconds(time_left_.remainingTime());
     // Only a reply that holds a translation is an answer; the service limiting
-    // requests is a reason of its own. The translation read here is the one
-    // the answer's callback adds, so a reply is read once.
-    auto read_piece = std::make_shared<Translation>();
-    auto judge = [read_piece](const FetchReply &reply) -> std::optional<FetchFailure> {
+    // requests is a reason of its own.
+    auto judge = [](const FetchReply &reply) -> Fetched<Translation> {
       auto read = read_translate_reply(reply.http_status, reply.redirect_to, reply.body);
-      if (auto *translation = std::get_if<Translation>(&read)) {
-        *read_piece = std::move(*translation);
-        return std::nullopt;
-      }
+      if (auto *translation = std::get_if<Translation>(&read)) return std::move(*translation);
       if (std::get<TranslationFailure>(read) == TranslationFailure::RateLimited) {
         return FetchFailure::RateLimited;
       }
       return failure_of_unusable_reply(reply.http_status);
     };
-    current_ = fetcher_.fetch(
-        fetch_request,
-        [this, read_piece](FetchOutcome outcome) {
-          if (!outcome) {
-            end({.failure = outcome.failure, .http_status = outcome.http_status});
-            return;
-          }
-          const Translation &piece_translation = *read_piece;
-          translation_.text += piece_translation.text;
-          if (translation_.detected_source.isEmpty()) {
-            translation_.detected_source = piece_translation.detected_source;
-          }
-          translation_.text += pieces_[next_].trailing;
-          ++next_;
-          // Not from inside this callback: the finished request goes first.
-          QTimer::singleShot(0, &context_, [this] { next(); });
-        },
-        judge);
+    current_ = fetcher_.fetch<Translation>(fetch_request, judge, [this](Fetched<Translation> read) {
+      if (!read) {
+        end(read.error());
+        return;
+      }
+      translation_.text += read->text;
+      if (translation_.detected_source.isEmpty()) {
+        translation_.detected_source = read->detected_source;
+      }
+      translation_.text += pieces_[next_].trailing;
+      ++next_;
+      // Not from inside this callback: the finished request goes first.
+      QTimer::singleShot(0, &context_, [this] { next(); });
+    });
   }
 
   void end(TranslateOutcome outcome) {

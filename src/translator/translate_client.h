@@ -7,7 +7,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "net/fetch_failure.h"
 #include "translator/languages.h"
@@ -20,11 +19,7 @@ class PendingFetch;
 
 // A whole text's translation (with the language the service found, when it
 // was asked to detect it), or why there is none.
-struct TranslateOutcome {
-  std::optional<Translation> translation = {};
-  FetchFailure failure = FetchFailure::Unreadable;  // when there is no translation
-  int http_status = 0;
-};
+using TranslateOutcome = Fetched<Translation>;
 
 class TranslateClient {
  public:

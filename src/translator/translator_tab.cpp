@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/accessible_names.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
@@ -109,6 +112,15 @@ class TextBox : public QPlainTextEdit {
     setPlainText(text);
   }
 
+  // The height the tab's layout asks of the box (Qt's own would be about 190
+  // px): the tab wraps its lines, so its scroll area sizes it by the boxes'
+  // wished heights, not by their minimums.
+  void set_preferred_height(int height) { preferred_height_ = height; }
+  QSize sizeHint() const override {
+    const QSize own = QPlainTextEdit::sizeHint();
+    return preferred_height_ > 0 ? QSize(own.width(), preferred_height_) : own;
+  }
+
  protected:
   void insertFromMimeData(const QMimeData *source) override {
     if (source->hasText()) wrap_for(toPlainText() + source->text());
@@ -119,6 +131,8 @@ class TextBox : public QPlainTextEdit {
   void wrap_for(const QString &text) {
     setWordWrapMode(has_unbreakable_run(text) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
   }
+
+  int preferred_height_ = 0;
 };
 
 // A plain-text line that shows only while it has something to say.
@@ -139,6 +153,13 @@ QPlainTextEdit *make_text_box(const QFont &font, const QString &name, QWidget *p
   // Tab moves on to the next control instead of typing a tab character.
   box->setTabChangesFocus(true);
   return box;
+}
+
+void enable_trans_swap(Mirvola &window) {
+  window.trans_swap->setEnabled(mirvola::swapped_languages(window.from_lang->currentText(),
+                                                           window.to_lang->currentText(),
+                                                           window.trans_detected_language)
+                                    .has_value());
 }
 
 }  // namespace
@@ -197,10 +218,33 @@ void Mirvola::build_translator() {
                                QStringLiteral("trans_from_caption"), control_row),
                   0, 0, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(from_lang, 0, 1);
+  // Beside the two boxes, midway between them: trades the two languages. A
+  // row of its own would push the output's lines below the start size.
+  trans_swap = new QPushButton(QStringLiteral("\u21C5"), control_row);  // ⇅
+  trans_swap->setObjectName(QStringLiteral("trans_swap"));
+  trans_swap->setAccessibleName(mirvola::accessible_name(current_lang, QStringLiteral("swap")));
+  trans_swap->setToolTip(trans_swap->accessibleName());
+  // As the converters' swap, and never narrower than its sign needs.
+  trans_swap->setMinimumSize(std::max(56, trans_swap->sizeHint().width()),
+                             from_lang->sizeHint().height());
+  rows->addWidget(trans_swap, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(make_caption(text(QStringLiteral("to")), font_label, to_lang,
                                QStringLiteral("trans_to_caption"), control_row),
                   1, 0, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(to_lang, 1, 1);
+  QWidget::setTabOrder(from_lang, trans_swap);
+  QWidget::setTabOrder(trans_swap, to_lang);
+  trans_detected_language.clear();
+  connect(trans_swap, &QPushButton::clicked, this, [this] {
+    const auto swapped = mirvola::swapped_languages(
+        from_lang->currentText(), to_lang->currentText(), trans_detected_language);
+    if (!swapped) return;
+    mirvola::show_choice(from_lang, swapped->first);
+    mirvola::show_choice(to_lang, swapped->second);
+  });
+  // "Detect language" can be swapped only once a translation found the language.
+  connect(from_lang, &QComboBox::currentTextChanged, trans_swap,
+          [this] { enable_trans_swap(*this); });
 
   auto *translate_button = new QPushButton(text(QStringLiteral("translate")), outer);
   translate_button->setObjectName(QStringLiteral("translate_button"));
@@ -217,7 +261,11 @@ void Mirvola::build_translator() {
   translation_wait = new mirvola::ToolWait(page, translate_button, wait_line);
 
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
-  trans_output->setMinimumHeight(160);
+  // 160 px, and the rest of the tab's height; a line under it (a failure's
+  // reason, the language found) takes its height from the box, not from the
+  // window, so at the start size no scroll bar comes with it.
+  static_cast<TextBox *>(trans_output)->set_preferred_height(160);
+  trans_output->setMinimumHeight(120);
   pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true});
   // Under the error text: why the translation failed.
   trans_reason = make_line(font_label, QStringLiteral("trans_reason"), outer);
@@ -239,6 +287,18 @@ QString detected_line(const mirvola::LanguageTable &table, const mirvola::Langua
   }
   const QString code = translation.detected_source;
   return pattern.arg(mirvola::language_name(table, code).value_or(code));
+}
+
+// Keeps the name of the language the service found, when it was asked to
+// find one and the lists know it, for a swap from "Detect language".
+void remember_detected_language(Mirvola &window, const mirvola::LanguagePair &languages,
+                                const mirvola::Translation &translation) {
+  window.trans_detected_language.clear();
+  if (languages.source == QLatin1String(mirvola::kDetectLanguageCode)) {
+    window.trans_detected_language =
+        mirvola::language_name(window.lang_dict, translation.detected_source).value_or(QString());
+  }
+  enable_trans_swap(window);
 }
 
 }  // namespace
@@ -264,7 +324,8 @@ void Mirvola::do_translate() {
       line->setVisible(!content.isEmpty());
       if (!content.isEmpty()) spoken += QStringLiteral(". ") + content;
     }
-    mirvola::announce(trans_output, spoken);
+    // Clearing for a new wait says nothing: the wait itself is what is heard.
+    if (!spoken.isEmpty()) mirvola::announce(trans_output, spoken);
     // In a short window the output box may lie below the fold.
     mirvola::reveal({trans_output});
   };
@@ -276,23 +337,27 @@ void Mirvola::do_translate() {
   }
   // Nothing of an earlier translation stands beside the new wait.
   show({}, {}, {});
+  trans_detected_language.clear();
+  enable_trans_swap(*this);
   // One wait for the whole text, whatever the number of pieces.
-  auto pending = mirvola::TranslateClient(endpoints().translation_service, languages->source,
-                                          languages->target, current_lang)
-                     .translate(source_text, fetcher(), deadlines().translation,
-                                [this, show, languages](mirvola::TranslateOutcome outcome) {
-                                  translation_wait->end();
-                                  if (outcome.translation) {
-                                    show(outcome.translation->text, {},
-                                         detected_line(lang_dict, *languages, *outcome.translation,
-                                                       text("detected_language")));
-                                  } else {
-                                    show(text(QStringLiteral("translation_error")),
-                                         mirvola::failure_line(current_lang, outcome.failure,
-                                                               outcome.http_status),
-                                         {});
-                                  }
-                                });
+  auto pending =
+      mirvola::TranslateClient(endpoints().translation_service, languages->source,
+                               languages->target, current_lang)
+          .translate(
+              source_text, fetcher(), deadlines().translation,
+              [this, show, languages](mirvola::TranslateOutcome outcome) {
+                translation_wait->end();
+                if (outcome) {
+                  remember_detected_language(*this, *languages, *outcome);
+                  show(outcome->text, {},
+                       detected_line(lang_dict, *languages, *outcome, text("detected_language")));
+                } else {
+                  show(text(QStringLiteral("translation_error")),
+                       mirvola::failure_line(current_lang, outcome.error().failure,
+                                             outcome.error().http_status),
+                       {});
+                }
+              });
   translation_wait->start(
       std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingTranslation),
       mirvola::wait_text(current_lang, mirvola::WaitText::Cancel), [this] {

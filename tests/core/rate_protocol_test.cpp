@@ -100,6 +100,13 @@ TEST(CurrencyCode, TextBeforeTheFirstSeparatorInLowerCase) {
   }
 }
 
+// The rate to `target` in a rates body of `source`, read as the tab reads it.
+std::optional<double> rate_in(const QByteArray &body, const QString &source,
+                              const QString &target) {
+  const std::optional<SourceRates> rates = read_rates_of(body, source);
+  return rates ? parse_rate(*rates, target) : std::nullopt;
+}
+
 TEST(Rates, TakesTheTargetInsideTheSource) {
   const QByteArray body =
       R"({"date": "2024-03-01", "usd": {"eur": 0.92, "jpy": 150, "rub": "91"}})";
@@ -119,10 +126,10 @@ TEST(Rates, TakesTheTargetInsideTheSource) {
       {"codes are matched exactly", "USD", "eur", std::nullopt},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(parse_rate(body, c.source, c.target), c.rate) << c.name;
+    EXPECT_EQ(rate_in(body, c.source, c.target), c.rate) << c.name;
   }
-  EXPECT_FALSE(parse_rate("<html></html>", "usd", "eur"));
-  EXPECT_FALSE(parse_rate(R"([{"usd": {"eur": 1}}])", "usd", "eur"));
+  EXPECT_FALSE(rate_in("<html></html>", "usd", "eur"));
+  EXPECT_FALSE(rate_in(R"([{"usd": {"eur": 1}}])", "usd", "eur"));
 }
 
 TEST(Rates, OnlyAFinitePositiveRateIsOne) {
@@ -144,7 +151,7 @@ TEST(Rates, OnlyAFinitePositiveRateIsOne) {
   };
   for (const Case &c : cases) {
     const QByteArray body = QByteArray(R"({"usd": {"eur": )") + c.rate + "}}";
-    EXPECT_EQ(parse_rate(body, "usd", "eur"), c.parsed) << c.name;
+    EXPECT_EQ(rate_in(body, "usd", "eur"), c.parsed) << c.name;
   }
 }
 
@@ -195,23 +202,24 @@ TEST(Rates, CurrencyLineFromTheBody) {
       {"a finite amount overflowing", 1e308, "usd", "rub", nullptr},
   };
   for (const Case &c : cases) {
-    const auto line = currency_line("Result:", c.amount, c.source, c.target, body);
+    const std::optional<SourceRates> rates = read_rates_of(body, c.source);
+    const auto line =
+        rates ? currency_line("Result:", c.amount, *rates, c.target) : std::optional<QString>();
     if (c.line) {
       EXPECT_EQ(line, QString::fromUtf8(c.line)) << c.what;
     } else {
       EXPECT_EQ(line, std::nullopt) << c.what;
     }
   }
-  EXPECT_EQ(currency_line("Result:", 1, "usd", "eur", "<html>"), std::nullopt);
 }
 
 TEST(Rates, ARatesBodyIsOneWithAnObjectForTheSource) {
-  EXPECT_TRUE(has_rates_of(R"({"date": "2026-09-29", "usd": {"eur": 0.88}})", "usd"));
-  EXPECT_TRUE(has_rates_of(R"({"usd": {}})", "usd"));
-  EXPECT_FALSE(has_rates_of(R"({"usd": {"eur": 0.88}})", "eur"));
-  EXPECT_FALSE(has_rates_of(R"({"usd": 1})", "usd"));
-  EXPECT_FALSE(has_rates_of("<html>Not Found</html>", "usd"));
-  EXPECT_FALSE(has_rates_of("", "usd"));
+  EXPECT_TRUE(read_rates_of(R"({"date": "2026-09-29", "usd": {"eur": 0.88}})", "usd"));
+  EXPECT_TRUE(read_rates_of(R"({"usd": {}})", "usd"));
+  EXPECT_FALSE(read_rates_of(R"({"usd": {"eur": 0.88}})", "eur"));
+  EXPECT_FALSE(read_rates_of(R"({"usd": 1})", "usd"));
+  EXPECT_FALSE(read_rates_of("<html>Not Found</html>", "usd"));
+  EXPECT_FALSE(read_rates_of("", "usd"));
 }
 
 TEST(Rates, DateIsTakenOnlyWhenItIsACalendarDay) {
@@ -233,10 +241,9 @@ TEST(Rates, DateIsTakenOnlyWhenItIsACalendarDay) {
   };
   for (const Case &c : cases) {
     const QByteArray body = QByteArray(R"({"date": )") + c.date_member + R"(, "usd": {"eur": 1}})";
-    EXPECT_EQ(rates_date(body), c.date) << c.date_member;
+    EXPECT_EQ(read_rates_of(body, "usd")->date, c.date) << c.date_member;
   }
-  EXPECT_EQ(rates_date(R"({"usd": {"eur": 1}})"), "");
-  EXPECT_EQ(rates_date("not json"), "");
+  EXPECT_EQ(read_rates_of(R"({"usd": {"eur": 1}})", "usd")->date, "");
 }
 
 TEST(ServicePaths, ListAndRatesPathsBelowThePackageRoot) {
@@ -281,6 +288,30 @@ TEST(ServicePaths, AppendsToTheBasePath) {
             "http://127.0.0.1:8080/mirror/a%2Fb.json");
   EXPECT_EQ(service_url(QUrl("http://127.0.0.1:8080"), "/x.json").toEncoded(),
             "http://127.0.0.1:8080/x.json");
+}
+
+// Published daily: rates of today and of up to three days back are fresh;
+// older ones are stale by their age in days.
+TEST(Rates, StaleOnlyWhenMoreThanThreeDaysOld) {
+  const QDate today(2026, 12, 18);
+  struct Case {
+    const char *what;
+    QString date;
+    std::optional<qint64> age;
+  };
+  const Case cases[] = {
+      {"today", "2026-12-18", std::nullopt},
+      {"yesterday", "2026-12-17", std::nullopt},
+      {"three days ago", "2026-12-15", std::nullopt},
+      {"four days ago", "2026-12-14", 4},
+      {"80 days ago, across months", "2026-09-29", 80},
+      {"a year ago, across a leap day", "2024-02-28", 1024},
+      {"a date after today", "2026-12-25", std::nullopt},
+      {"no date", "", std::nullopt},
+      {"not a date", "2026-02-30", std::nullopt},
+  };
+  for (const Case &c : cases) EXPECT_EQ(stale_rates_age(c.date, today), c.age) << c.what;
+  EXPECT_EQ(stale_rates_age("2026-09-29", QDate()), std::nullopt) << "no clock";
 }
 
 }  // namespace

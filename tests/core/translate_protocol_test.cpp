@@ -516,3 +516,35 @@ TEST(LanguageName, ServiceCodesAreNamedAsTheListsShowThem) {
     EXPECT_EQ(language_name(table, QString::fromLatin1(c.code)), c.name) << c.code;
   }
 }
+
+// A swap trades the two boxes' texts; "Detect language" gives way to the
+// language the service found, and without one the swap cannot be done.
+TEST(LanguageChoices, SwapTradesTheBoxesAndDetectGivesWayToTheDetectedLanguage) {
+  using Swapped = std::optional<std::pair<QString, QString>>;
+  struct Case {
+    const char *what;
+    const char *from;
+    const char *to;
+    const char *detected;
+    Swapped swapped;
+  };
+  const Case cases[] = {
+      {"two languages", "English", "Russian", "",
+       std::pair<QString, QString>{"Russian", "English"}},
+      {"a detection is no matter between two languages", "English", "Russian", "French",
+       std::pair<QString, QString>{"Russian", "English"}},
+      {"typed texts move as typed", "ENGLISH", "klingon", "",
+       std::pair<QString, QString>{"klingon", "ENGLISH"}},
+      {"detect with a detected language", "Detect language", "Russian", "French",
+       std::pair<QString, QString>{"Russian", "French"}},
+      {"detect typed in small letters", "detect language", "German", "Chinese (simplified)",
+       std::pair<QString, QString>{"German", "Chinese (simplified)"}},
+      {"detect with nothing detected yet", "Detect language", "Russian", "", std::nullopt},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(mirvola::swapped_languages(QString::fromUtf8(c.from), QString::fromUtf8(c.to),
+                                         QString::fromUtf8(c.detected)),
+              c.swapped)
+        << c.what;
+  }
+}

@@ -401,5 +401,36 @@ TEST(ConversionLine, UnitsOutsideTheListGiveNoLine) {
   EXPECT_EQ(conversion_line(weight, too_many, "1", "a", "g", "R"), std::nullopt);
 }
 
+// While a value is typed the line follows it: a readable value and units give
+// the result line a press would give; anything unreadable the bare result word.
+TEST(ConversionLine, LiveLineIsTheResultOrTheBareWord) {
+  const UnitConverter &weight = converter("weight");
+  const QStringList labels = unit_labels_in(weight, "en");
+  struct Case {
+    const char *what;
+    const char *value;
+    const char *from;
+    const char *to;
+    const char *line;
+  };
+  const Case cases[] = {
+      {"a whole value", "1500", "kg (Kilogram)", "t (Ton)", "Result: 1.5 t"},
+      {"a decimal comma", "12,5", "kg (Kilogram)", "t (Ton)", "Result: 0.0125 t"},
+      {"a finished exponent", "1e3", "g (Gram)", "kg (Kilogram)", "Result: 1.0 kg"},
+      {"empty", "", "kg (Kilogram)", "t (Ton)", "Result: "},
+      {"half-typed exponent", "1e", "kg (Kilogram)", "t (Ton)", "Result: "},
+      {"half-typed sign", "-", "kg (Kilogram)", "t (Ton)", "Result: "},
+      {"letters", "abc", "kg (Kilogram)", "t (Ton)", "Result: "},
+      {"a unit being typed", "1", "kg (Kilo", "t (Ton)", "Result: "},
+      {"an empty unit box", "1", "kg (Kilogram)", "", "Result: "},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(live_conversion_line(weight, labels, QString::fromUtf8(c.value),
+                                   QString::fromUtf8(c.from), QString::fromUtf8(c.to), "Result:"),
+              QString::fromUtf8(c.line))
+        << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace mirvola

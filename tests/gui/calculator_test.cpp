@@ -766,9 +766,10 @@ TEST_F(Calculator, PasteGoesThroughTheKeysWholeOrNotAtAll) {
 }
 
 // Screen readers are told the display's changes as edits: a typed key inserts
-// one character, Backspace removes one, "C" removes the text and "=" replaces
-// it. (Qt tells its own events only to a listening screen reader, which the
-// offscreen platform never has; the window's own events are watched here.)
+// one character, Backspace removes one and "C" removes the text; "=" is heard
+// once, as its announced result, not also as an edit. (Qt tells its own events
+// only to a listening screen reader, which the offscreen platform never has;
+// the window's own events are watched here.)
 std::vector<std::pair<QAccessible::Event, QString>> display_events;
 
 void record_display_events(QAccessibleEvent *event) {
@@ -807,7 +808,7 @@ TEST_F(Calculator, TheDisplayTellsItsChangesAsEdits) {
         {QAccessible::TextInserted, u"3"_s}}},
       {u"\b", {{QAccessible::TextRemoved, u"3"_s}}},
       {u"*3", {{QAccessible::TextInserted, u"×"_s}, {QAccessible::TextInserted, u"3"_s}}},
-      {u"\r", {{QAccessible::TextUpdated, u"12×3>36"_s}}},
+      {u"\r", {}},  // the result is announced instead, once
       {u"\x1b", {{QAccessible::TextRemoved, u"36"_s}}},
       {u"(", {{QAccessible::TextInserted, u"("_s}}},  // shown where it was typed
   };
@@ -862,7 +863,6 @@ TEST_F(Calculator, AHistoryLineGivesItsResultBack) {
   EXPECT_EQ(QApplication::focusWidget(), field);
   EXPECT_EQ(display_events, (std::vector<std::pair<QAccessible::Event, QString>>{
                                 {QAccessible::TextUpdated, u"5+>36"_s}}));
-  EXPECT_EQ(last_announcement(*window), u"36"_s) << "the display's new text is said";
   EXPECT_EQ(window->history_lines, (QStringList{u"12×3 = 36"_s, u"2+2 = 4"_s}));
   type(field, u"+4\r"_s);
   EXPECT_EQ(window->history_lines.last(), u"36+4 = 40"_s);
@@ -890,7 +890,6 @@ TEST_F(Calculator, AHistoryLineGivesItsResultBack) {
   menu->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(display(), u"4"_s);
-  EXPECT_EQ(last_announcement(*window), u"4"_s);
   EXPECT_EQ(QApplication::focusWidget(), field);
 
   // A double click on the first line.
@@ -905,6 +904,71 @@ TEST_F(Calculator, AHistoryLineGivesItsResultBack) {
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->findChild<QAction *>(u"use_result"_s)->text(), u"Dieses Ergebnis verwenden"_s);
   menu->close();
+}
+
+// What Orca 43 reads of a focused line: the text over the attribute runs it
+// is told, asked from the start on, from the first run's start to the last
+// one's end. Each run must hold the offset it was asked at.
+QString read_as_orca_does(QLineEdit *field) {
+  QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(field)->textInterface();
+  if (!text) return u"(no text interface)"_s;
+  int first = -1;
+  int last = 0;
+  for (int offset = 0; offset < text->characterCount();) {
+    int start = 0;
+    int end = 0;
+    text->attributes(offset, &start, &end);
+    EXPECT_TRUE(start <= offset && offset < end)
+        << "the run asked at " << offset << " is " << start << "-" << end;
+    if (first < 0) first = std::max(start, offset);
+    last = end;
+    offset = std::max(end, offset + 1);
+  }
+  return first < 0 ? QString() : text->text(first, last);
+}
+
+// What the window gives screen readers to speak unasked.
+QStringList announced;
+void record_announcements(QAccessibleEvent *event) {
+  QAccessibleInterface *node = event->accessibleInterface();
+  if (event->type() == QAccessible::ObjectShow && node &&
+      node->role() == QAccessible::Notification) {
+    announced << node->text(QAccessible::Name);
+  }
+}
+
+// A screen reader reads the display whole when focus comes to it: by Tab,
+// with the text selected, and with a result taken back from the history, with
+// the caret after it, said with the focus and not again besides.
+TEST_F(Calculator, TheFocusedDisplayIsReadWhole) {
+  activate();
+  auto *field = named<QLineEdit>(*window, "calc_display");
+  auto *history = named<QPlainTextEdit>(*window, "history_text");
+  type(field,
+       u"12*3\r\x1b"
+       u"4012345"_s);
+  QTest::keyClick(field, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), history);
+  QTest::keyClick(history, Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  EXPECT_EQ(field->selectedText(), u"4012345"_s);
+  EXPECT_EQ(read_as_orca_does(field), u"4012345"_s);
+  QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(field)->textInterface();
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(text->text(start, end), u"4012345"_s) << "said as selected";
+
+  QTest::keyClick(field, Qt::Key_Tab);
+  announced.clear();
+  const mirvola::ToldEventWatcher previous = mirvola::watch_told_events(&record_announcements);
+  QTest::keyClick(history, Qt::Key_Return);  // the one line, "12×3 = 36"
+  mirvola::watch_told_events(previous);
+  ASSERT_EQ(QApplication::focusWidget(), field);
+  EXPECT_EQ(display(), u"36"_s);
+  EXPECT_EQ(text->cursorPosition(), 2);
+  EXPECT_EQ(read_as_orca_does(field), u"36"_s);
+  EXPECT_EQ(announced, QStringList{}) << "said with the focus, not again besides";
 }
 
 }  // namespace

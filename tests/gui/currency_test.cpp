@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
 #include "net/fetch_failure.h"
+#include "shell/dark_palette_ui.h"
 #include "shell/wait_texts.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
@@ -314,6 +317,52 @@ TEST(CurrencyConversion, EveryPressFetchesAgainAndErrorsReplaceResults) {
   EXPECT_EQ(tab.convert("100", "USD - US Dollar", "EUR - Euro"), "Result: 92.0 EUR");
   EXPECT_EQ(tab.rates_requests(server), 2);
   EXPECT_EQ(tab.convert("100", "USD - US Dollar", "GBP"), "Conversion error");
+}
+
+// The text the window's notification object last gave screen readers.
+QString last_announcement(const Mirvola &window) {
+  for (QObject *child : window.children()) {
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(child);
+    if (node && node->role() == QAccessible::Notification) return node->text(QAccessible::Name);
+  }
+  return {};
+}
+
+// Rates more than three days older than today say how old they are, in the
+// cue colour, and a screen reader hears it with the result; rates of today
+// and of three days back read as before.
+TEST(CurrencyConversion, OldRatesSayHowOldTheyAre) {
+  struct Case {
+    const char *language;
+    qint64 days_old;
+    const char *result;
+    const char *rates;  // %1: the date
+    bool stale;
+  };
+  const Case cases[] = {
+      {"English", 0, "Result: 92.0 EUR", "Rates of %1", false},
+      {"English", 3, "Result: 92.0 EUR", "Rates of %1", false},
+      {"English", 80, "Result: 92.0 EUR", "Rates of %1: 80 days old", true},
+      {"Русский", 80, "Результат: 92.0 EUR", "Курсы на %1: устарели на 80 дней", true},
+  };
+  LoopbackServer server;
+  CurrencyWindow tab(server.base_url());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.language) + ", " + std::to_string(c.days_old) + " days old");
+    const QString date = QDate::currentDate().addDays(-c.days_old).toString(Qt::ISODate);
+    server.set_handler(
+        serve({{rates_target("usd"),
+                {R"({"date": ")" + date.toStdString() + R"(", "usd": {"eur": 0.92}})"}}}));
+    tab.window.change_language(QString::fromUtf8(c.language));
+    ASSERT_TRUE(settle(tab.window));
+    EXPECT_EQ(tab.convert("100", "usd", "eur"), QString::fromUtf8(c.result));
+    auto *rates = named<QLabel>(tab.window, "rates_date_label");
+    const QString line = QString::fromUtf8(c.rates).arg(date);
+    EXPECT_FALSE(rates->isHidden());
+    EXPECT_EQ(rates->text(), line);
+    EXPECT_EQ(rates->palette().color(QPalette::WindowText) == mirvola::dark_palette::kCue, c.stale);
+    EXPECT_EQ(last_announcement(tab.window), QString::fromUtf8(c.result) + ". " + line);
+  }
 }
 
 TEST(CurrencyConversion, FallbackListStillConvertsOnceTheServiceAnswers) {

@@ -76,6 +76,8 @@ struct Row {
   QUrl service;
   const char *english;
   const char *german;
+  // Only the hanging row waits for it: every other row ends on its own well before.
+  std::chrono::milliseconds deadline = std::chrono::seconds(10);
 };
 
 TEST(FailureReason, EachFailureSaysWhyUnderTheErrorTextInTheInterfaceLanguage) {
@@ -93,7 +95,7 @@ TEST(FailureReason, EachFailureSaysWhyUnderTheErrorTextInTheInterfaceLanguage) {
       {"reset", resetting.base_url(), "The service refused or dropped the connection.",
        "Der Dienst hat die Verbindung abgelehnt oder abgebrochen."},
       {"hanging past the deadline", hanging.base_url(), "The service did not answer in time.",
-       "Der Dienst hat nicht rechtzeitig geantwortet."},
+       "Der Dienst hat nicht rechtzeitig geantwortet.", 200ms},
       {"500", failing.base_url(), "The service answered with an error (HTTP 500).",
        "Der Dienst hat mit einem Fehler geantwortet (HTTP 500)."},
       {"unreadable body", unreadable.base_url(), "The service's reply could not be read.",
@@ -112,7 +114,7 @@ TEST(FailureReason, EachFailureSaysWhyUnderTheErrorTextInTheInterfaceLanguage) {
   for (const Row &row : rows) {
     Mirvola window(mirvola::test_support::offline_endpoints(
                        {.rate_service = row.service, .translation_service = row.service}),
-                   {.rates = 1500ms, .translation = 1500ms});
+                   {.rates = row.deadline, .translation = row.deadline});
     ASSERT_TRUE(settle(window)) << row.name;
     for (const char *language : {"English", "Deutsch"}) {
       if (QString::fromLatin1(language) == "Deutsch") {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "support/fetch_once.h"
@@ -71,21 +72,6 @@ TEST(Fetch, GetReturnsStatusAndBody) {
   EXPECT_EQ(seen[0].method, "GET");
   EXPECT_EQ(seen[0].target, "/list.json");
   EXPECT_EQ(seen[0].body, "");
-}
-
-TEST(Fetch, PostSendsBodyWithItsContentType) {
-  LoopbackServer server;
-  server.reply_with("accepted");
-  const auto reply = fetch({.url = at(server, "/translate"),
-                            .post_body = "q=hello%20world&sl=en",
-                            .content_type = "application/x-www-form-urlencoded"});
-  ASSERT_TRUE(reply);
-  EXPECT_EQ(reply->body, "accepted");
-  const auto seen = server.requests();
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].method, "POST");
-  EXPECT_EQ(seen[0].body, "q=hello%20world&sl=en");
-  EXPECT_EQ(seen[0].content_type, "application/x-www-form-urlencoded");
 }
 
 TEST(Fetch, ErrorStatusStillGivesTheBody) {
@@ -174,26 +160,6 @@ TEST(Fetch, RedirectOnTheSameSchemeIsFollowed) {
                           [](const auto &request) { return request.target == "/new"; }));
 }
 
-TEST(Fetch, APostIsNeverRedirectedToAnotherHost) {
-  // A POST carries the user's text: a 307 or 308 would send it on as it is.
-  LoopbackServer elsewhere;
-  elsewhere.reply_with("got the text");
-  for (const int status : {307, 308}) {
-    LoopbackServer server([&](const httplib::Request &request, httplib::Response &response) {
-      if (request.path == "/translate") {
-        response.set_redirect(at(elsewhere, "/steal").toString().toStdString(), status);
-      } else {
-        response.set_content("stayed home", "text/plain");
-      }
-    });
-    EXPECT_FALSE(fetch({.url = at(server, "/translate"),
-                        .post_body = "q=secret",
-                        .content_type = "application/x-www-form-urlencoded"}))
-        << status;
-    EXPECT_TRUE(elsewhere.requests().empty()) << status;
-  }
-}
-
 TEST(Fetch, AGetMayBeRedirectedToAnotherHost) {
   // It carries nothing of the user's.
   LoopbackServer elsewhere;
@@ -240,31 +206,81 @@ TEST(FetchFirst, TheFirstUsableAnswerWinsWhicheverHostItComesFrom) {
   HttpsFetcher fetcher;
   QElapsedTimer clock;
   clock.start();
-  const auto reply = test_support::wait_for_outcome([&](HttpsFetcher::Done done) {
-    return fetcher.fetch_first({.urls = {at(slow_preferred, "/x"), at(slower_mirror, "/x")},
-                                .head_start = 300ms,
-                                .deadline = 5s},
-                               {}, std::move(done));
+  // Whatever the judge reads from the winning reply is what the caller gets.
+  auto body = [](const FetchReply &candidate) -> Fetched<QByteArray> { return candidate.body; };
+  const auto reply = test_support::wait_for<QByteArray>([&](HttpsFetcher::Done<QByteArray> done) {
+    return fetcher.fetch_first<QByteArray>(
+        {.urls = {at(slow_preferred, "/x"), at(slower_mirror, "/x")},
+         .head_start = 300ms,
+         .deadline = 5s},
+        body, std::move(done));
   });
   ASSERT_TRUE(reply);
-  EXPECT_EQ(reply.reply->body, "preferred");
+  EXPECT_EQ(*reply, "preferred");
   EXPECT_LT(clock.elapsed(), 1700);
   EXPECT_EQ(slower_mirror.request_targets().size(), 1u);
 
   // A reply the caller cannot use hands over to the next host at once.
   clock.restart();
-  const auto second = test_support::wait_for_outcome([&](HttpsFetcher::Done done) {
-    return fetcher.fetch_first(
+  const auto second = test_support::wait_for<int>([&](HttpsFetcher::Done<int> done) {
+    return fetcher.fetch_first<int>(
         {.urls = {at(unusable, "/x"), at(usable, "/x")}, .head_start = 5s, .deadline = 8s},
-        [](const FetchReply &candidate) -> std::optional<FetchFailure> {
-          if (candidate.body == "this") return std::nullopt;
+        [](const FetchReply &candidate) -> Fetched<int> {
+          if (candidate.body == "this") return int(candidate.body.size());
           return FetchFailure::Unreadable;
         },
         std::move(done));
   });
   ASSERT_TRUE(second);
-  EXPECT_EQ(second.reply->body, "this");
+  EXPECT_EQ(*second, 4);
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// The environment's proxy is taken before the system's, and no_proxy is
+// honoured also for a URL with "@" in its path, as the rate package's has.
+TEST(Proxy, TheEnvironmentsProxyAndItsExemptions) {
+  LoopbackServer proxy;  // a plain HTTP proxy stand-in: it answers every request itself
+  proxy.reply_with("through the proxy", 200, "text/plain");
+  LoopbackServer service;
+  service.reply_with("direct", 200, "text/plain");
+  const QUrl url = at(service, "/npm/@fawazahmed0/currency-api@latest/v1/currencies.json");
+  const std::string port = std::to_string(service.port());
+  struct Case {
+    std::string no_proxy;
+    bool direct;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"127.0.0.1", true},
+      {"localhost, 127.0.0.1:" + port, true},
+      {"127.0.0.1:1", false},
+      {"*", true},
+      {"example.com,.0.0.1", false},
+  };
+  // Gone again however the test ends.
+  struct Unset {
+    ~Unset() {
+      qunsetenv("http_proxy");
+      qunsetenv("no_proxy");
+    }
+  } unset;
+  qputenv("http_proxy", proxy.base_url().toEncoded());
+  for (const Case &c : cases) {
+    qputenv("no_proxy", QByteArray::fromStdString(c.no_proxy));
+    proxy.clear_requests();
+    service.clear_requests();
+    const auto reply = fetch({.url = url, .deadline = 5s});
+    ASSERT_TRUE(reply) << c.no_proxy;
+    EXPECT_EQ(reply->body, c.direct ? "direct" : "through the proxy") << c.no_proxy;
+    if (c.direct) {
+      EXPECT_TRUE(proxy.requests().empty()) << c.no_proxy;
+    } else {
+      // A proxy is asked for the whole URL.
+      ASSERT_EQ(proxy.requests().size(), 1u) << c.no_proxy;
+      EXPECT_EQ(proxy.requests()[0].target, url.toEncoded().toStdString());
+      EXPECT_TRUE(service.requests().empty()) << c.no_proxy;
+    }
+  }
 }
 
 TEST(Fetch, FailedTlsHandshakeGivesNoReply) {
@@ -282,8 +298,8 @@ TEST(Fetch, ADroppedRequestEndsWithItsConnectionAndNeverReports) {
   test_support::HangingServer server(500ms, R"({"usd": "US Dollar"})");
   HttpsFetcher fetcher;
   bool reported = false;
-  auto pending =
-      fetcher.fetch({.url = at(server, "/list.json")}, [&](FetchOutcome) { reported = true; });
+  auto pending = fetcher.fetch({.url = at(server, "/list.json")},
+                               [&](Fetched<FetchReply>) { reported = true; });
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 1; }, 5000));
   pending.reset();
   QTest::qWait(800);  // past the moment the reply would have come
@@ -291,7 +307,7 @@ TEST(Fetch, ADroppedRequestEndsWithItsConnectionAndNeverReports) {
 
   // The next request opens a connection of its own, the dropped one being
   // gone, and is answered.
-  const auto next = test_support::wait_for_outcome([&](HttpsFetcher::Done done) {
+  const auto next = test_support::wait_for<FetchReply>([&](HttpsFetcher::Done<FetchReply> done) {
     return fetcher.fetch({.url = at(server, "/list.json")}, std::move(done));
   });
   ASSERT_TRUE(next);
@@ -304,8 +320,8 @@ TEST(Fetch, AFetcherThatGoesEndsItsRequestsAndTheirHoldersOutliveIt) {
   bool reported = false;
   {
     HttpsFetcher fetcher;
-    pending =
-        fetcher.fetch({.url = at(server, "/list.json")}, [&](FetchOutcome) { reported = true; });
+    pending = fetcher.fetch({.url = at(server, "/list.json")},
+                            [&](Fetched<FetchReply>) { reported = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 1; }, 5000));
   }
   // Held past its fetcher's end, it reports nothing and goes quietly.

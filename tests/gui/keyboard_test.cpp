@@ -10,11 +10,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,6 +24,7 @@
 #include <QWheelEvent>
 
 #include "mirvola.h"
+#include "shell/keyboard_ui.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/qt_printing.h"
@@ -74,8 +77,9 @@ TEST(Keyboard, EnterInAValueFieldConverts) {
     QLineEdit *amount = named<QLineEdit>(window, c.amount);
     amount->setFocus();
     QTest::keyClicks(amount, QString::fromUtf8(c.typed));
-    EXPECT_EQ(named<QLabel>(window, c.result)->text(), "Result: ")
-        << "typing alone converts nothing";
+    // What typing alone shows: the result, or nothing for what is no number.
+    EXPECT_EQ(named<QLabel>(window, c.result)->text(),
+              QString::fromUtf8(c.shown == std::string_view("Error") ? "Result: " : c.shown));
     QTest::keyClick(amount, c.key, c.modifiers);
     EXPECT_EQ(named<QLabel>(window, c.result)->text(), QString::fromUtf8(c.shown));
   }
@@ -399,6 +403,118 @@ TEST(Keyboard, EnterOnAFocusedConvertButtonConverts) {
   named<QLineEdit>(window, "weight_amount")->setText(QStringLiteral("1000"));
   QTest::keyClick(convert, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(named<QLabel>(window, "weight_result")->text(), "Result: 1.0 t");
+}
+
+// Every tool with a From and a To box (each converter and the translator;
+// the tabs come from the window) has a swap button between them: Tab from the
+// From box reaches it, Space trades the boxes' choices, Tab goes on to To.
+TEST(Keyboard, SpaceOnEachSwapButtonTradesFromAndTo) {
+  Mirvola window(offline());
+  show_active(window);
+  ASSERT_TRUE(mirvola::test_support::settle(window));  // the currency list's refusal
+  QStringList swap_names;
+  for (const QString &key : window.tab_keys) {
+    SCOPED_TRACE(key.toStdString());
+    open_tab(window, key);
+    QWidget *page = named<QTabWidget>(window, "tabview")->currentWidget();
+    QComboBox *from = nullptr;
+    QComboBox *to = nullptr;
+    for (QComboBox *box : page->findChildren<QComboBox *>()) {
+      (box->objectName().contains(u"from") ? from : to) = box;
+    }
+    if (!from && !to) continue;  // the calculator
+    ASSERT_TRUE(from && to);
+    const QList<QPushButton *> swaps =
+        page->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("_swap$")));
+    ASSERT_EQ(swaps.size(), 1);
+    QPushButton *swap = swaps.front();
+    swap_names << swap->objectName();
+    EXPECT_FALSE(swap->accessibleName().isEmpty());
+    EXPECT_FALSE(swap->toolTip().isEmpty());
+    // On screen too it stands between the two rows.
+    EXPECT_GT(swap->mapTo(page, QPoint(0, 0)).y(), from->mapTo(page, QPoint(0, 0)).y());
+    EXPECT_LT(swap->mapTo(page, QPoint(0, 0)).y(), to->mapTo(page, QPoint(0, 0)).y());
+
+    const QString was_from = from->currentText();
+    const QString was_to = to->currentText();
+    ASSERT_NE(was_from, was_to);
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), swap) << "Tab from the From box";
+    QTest::keyClick(swap, Qt::Key_Space);
+    EXPECT_EQ(from->currentText(), was_to);
+    EXPECT_EQ(to->currentText(), was_from);
+    QTest::keyClick(swap, Qt::Key_Space);
+    EXPECT_EQ(from->currentText(), was_from);
+    QTest::keyClick(swap, Qt::Key_Tab);
+    EXPECT_TRUE(QApplication::focusWidget() == to || QApplication::focusWidget() == to->lineEdit())
+        << "Tab from the swap button";
+  }
+  swap_names.sort();
+  EXPECT_EQ(swap_names,
+            QStringList({"currency_swap", "len_swap", "size_swap", "speed_swap", "temp_swap",
+                         "time_swap", "trans_swap", "vol_swap", "weight_swap"}));
+}
+
+// F1 from anywhere shows the list of keys in the interface language, read as
+// text; Esc closes it, and focus is back where it was.
+TEST(Keyboard, F1ShowsTheKeysAndEscClosesThem) {
+  Mirvola window(offline());
+  show_active(window);
+  struct Case {
+    const char *language;
+    const char *tab;
+    const char *title;
+    const char *line;  // one line of the list
+  };
+  const Case cases[] = {
+      {"English", "calculator", "Keys", "^ — power (××)"},
+      {"Deutsch", "weight", "Tasten",
+       "Strg+Tab, Strg+Umschalt+Tab — nächstes oder vorheriges Werkzeug"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.language);
+    window.change_language(QString::fromUtf8(c.language));
+    mirvola::test_support::finish_rebuild();
+    open_tab(window, QString::fromLatin1(c.tab));
+    QWidget *page = named<QTabWidget>(window, "tabview")->currentWidget();
+    mirvola::focus_first_control(qobject_cast<QScrollArea *>(page)->widget());
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused && page->isAncestorOf(focused));
+
+    QTest::keyClick(focused, Qt::Key_F1);
+    QDialog *list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (list = window.findChild<QDialog *>(QStringLiteral("key_list"))); }, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+    EXPECT_EQ(list->windowTitle(), QString::fromUtf8(c.title));
+    auto *text = list->findChild<QPlainTextEdit *>(QStringLiteral("key_list_text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 2000)) << "the list has no focus";
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->toPlainText().split(u'\n').contains(QString::fromUtf8(c.line)));
+    // Text to a screen reader, named by the list's title.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(text);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::EditableText);
+    EXPECT_NE(read->textInterface(), nullptr);
+    EXPECT_EQ(read->text(QAccessible::Name), QString::fromUtf8(c.title));
+
+    const QPointer<QDialog> open(list);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open.isNull(); }, 2000)) << "Esc left it open";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), focused) << "focus went elsewhere";
+  }
+  // F1 closes what F1 opened.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  QPointer<QDialog> list;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (list = window.findChild<QDialog *>(QStringLiteral("key_list"))); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return list && list->isAncestorOf(QApplication::focusWidget()); }, 2000));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.isNull(); }, 2000)) << "F1 left it open";
 }
 
 }  // namespace

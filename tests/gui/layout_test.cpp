@@ -241,10 +241,11 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
       const Form form = form_of(window, names);
       ASSERT_TRUE(form.value && form.button && form.result);
       QScrollArea *scroll = scroll_area_of(window, names.tab_key);
+      // A unit converter's line follows the value as it is typed; Enter writes it again.
+      const QString before = form.result->text();
       form.value->setText(QString::number(value) + QStringLiteral("e9"));
 
       scroll_to_top(scroll);
-      const QString before = form.result->text();
       QTest::keyClick(form.value, Qt::Key_Return);
       ASSERT_TRUE(mirvola::test_support::settle(window));
       if (!names.prefix.isEmpty()) {  // offline, currency shows the same error text each time
@@ -532,7 +533,7 @@ TEST(Layout, LargeWindowsKeepTheFormsInShape) {
 
 // While the currency list is on its way, its wait line stands between the
 // button and the result at every size, on top of nothing.
-TEST(Layout, TheWaitLineOfTheCurrencyListOverlapsNothing) {
+TEST(Layout, TheLineOfTheCurrencyListOverlapsNothing) {
   mirvola::test_support::HangingServer server;  // never answers
   Mirvola window(mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
   window.show();
@@ -545,7 +546,7 @@ TEST(Layout, TheWaitLineOfTheCurrencyListOverlapsNothing) {
     ASSERT_TRUE(mirvola::test_support::waiting(window));
     const std::vector<Placed> controls = controls_of(page_of(window, currency));
     EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
-                            [](const Placed &c) { return c.name == u"currency_wait_line"; }));
+                            [](const Placed &c) { return c.name == u"currency_list_note"; }));
     for (std::size_t a = 0; a < controls.size(); ++a) {
       for (std::size_t b = a + 1; b < controls.size(); ++b) {
         EXPECT_FALSE(controls[a].rect.intersects(controls[b].rect))

@@ -806,7 +806,12 @@ class Monkey {
     const bool overlong = qobject_cast<QLineEdit *>(field) &&
                           !qobject_cast<QLineEdit *>(field)->isReadOnly() &&
                           text.size() > mirvola::kAmountMaxLength;
-    if (converts || overlong) touched_ = tab_key;
+    // A unit converter's result follows its value and units as they change;
+    // the currency converter's waits for a press.
+    const bool live = tab_key != QLatin1String("currency") &&
+                      tab_key != QLatin1String("translator") &&
+                      tab_key != QLatin1String("calculator");
+    if (converts || overlong || live) touched_ = tab_key;
     // A read-only field takes typed keys only (enter_text).
     const bool calculates = field == named<QLineEdit>(window_, "calc_display");
     if (auto *box = qobject_cast<QPlainTextEdit *>(field)) {
@@ -863,6 +868,10 @@ class Monkey {
     open_tab(tab_key);
     as_user_event([&] { box->setCurrentIndex(index); });
     EXPECT_EQ(box->currentText(), box->itemText(index));
+    // A unit converter's result follows its units.
+    if (tab_key != QLatin1String("currency") && tab_key != QLatin1String("translator")) {
+      touched_ = tab_key;
+    }
   }
 
   // Half the time a user types an amount right before pressing convert.

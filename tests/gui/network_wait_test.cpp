@@ -5,7 +5,9 @@
 // the open connection.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -18,15 +20,20 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "mirvola.h"
+#include "shell/accessibility_ui.h"
 #include "shell/network_wait_ui.h"
 #include "shell/run_ui.h"
 #include "shell/wait_texts.h"
 #include "support/closed_port.h"
 #include "support/hanging_server.h"
+#include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/wait_support.h"
 #include "support/window_support.h"
@@ -37,6 +44,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using mirvola::test_support::HangingServer;
+using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::once;
 using mirvola::test_support::settle;
 using mirvola::test_support::waiting;
@@ -107,44 +115,125 @@ struct ShownWindow {
   Mirvola window;
 };
 
-TEST(ToolWait, TheStartUpWaitHoldsOnlyTheCurrencyTab) {
-  HangingServer server;  // never answers the currency list
+// The list's request is no conversion's wait: a press converts with what the
+// boxes hold while the list is on its way, Esc cancels nothing of the list,
+// and the list, when it comes, keeps the currencies chosen. At start and
+// after a language switch.
+TEST(ToolWait, AConversionDuringTheListsRequestConvertsAndTheListStillComes) {
+  std::atomic<bool> list_held{true};
+  LoopbackServer server([&](const httplib::Request &request, httplib::Response &response) {
+    if (request.path.ends_with("/currencies.json")) {
+      while (list_held) std::this_thread::sleep_for(10ms);
+      response.set_content(kCurrencyList, "application/json");
+    } else {
+      response.set_content(kRates, "application/json");
+    }
+  });
+  // However the test ends, a held request is let go before the server stops.
+  struct Release {
+    std::atomic<bool> &held;
+    ~Release() { held = false; }
+  } release{list_held};
+  auto list_requests = [&] {
+    int count = 0;
+    for (const auto &seen : server.requests()) count += seen.path.ends_with("/currencies.json");
+    return count;
+  };
   ShownWindow shown_window(
       mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
       {.rates = 30s});
   Mirvola &window = shown_window.window;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 1; }, 10'000));
-  ASSERT_TRUE(waiting(window));
 
-  // Keys typed meanwhile are computed at once.
-  EXPECT_EQ(calculate(window, "1+1"), "2");
-  EXPECT_TRUE(waiting(window));
-  // Only the currency tab shows the wait: its button, its line, its cursor.
-  EXPECT_EQ(convert_button(window)->text(), wait_text(window, mirvola::WaitText::Cancel));
-  EXPECT_EQ(shown(line(window, "currency_wait_line")),
-            wait_text(window, mirvola::WaitText::AskingRates));
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(
-      named<QTabWidget>(window, "tabview")->findChild<QWidget *>("currency_tab")->cursor().shape(),
-      Qt::BusyCursor);
-  EXPECT_FALSE(named<QTabWidget>(window, "tabview")
-                   ->findChild<QWidget *>("calculator_tab")
-                   ->testAttribute(Qt::WA_SetCursor));
-  // The amount field stays usable.
-  click_tab(window, "currency");
-  named<QLineEdit>(window, "amount_entry")->setFocus();
-  QTest::keyClicks(named<QLineEdit>(window, "amount_entry"), "12");
-  EXPECT_EQ(named<QLineEdit>(window, "amount_entry")->text(), "12");
+  for (const char *when : {"at start", "after a switch"}) {
+    SCOPED_TRACE(when);
+    if (QString::fromLatin1(when) == "after a switch") {
+      list_held = true;
+      window.change_language(QStringLiteral("Deutsch"));
+      mirvola::test_support::finish_rebuild();
+    }
+    const int lists_asked = QString::fromLatin1(when) == "at start" ? 1 : 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list_requests() == lists_asked; }, 10'000));
+    ASSERT_NE(window.currency_list_request, nullptr);
+    // Keys typed meanwhile are computed at once.
+    EXPECT_EQ(calculate(window, "1+1"), "2");
+    click_tab(window, "currency");
+    EXPECT_EQ(convert_button(window)->text(), text_of(window, "convert"));
+    EXPECT_EQ(shown(line(window, "currency_wait_line")), "");
+    if (QString::fromLatin1(when) == "at start") {
+      EXPECT_EQ(shown(line(window, "currency_list_note")),
+                wait_text(window, mirvola::WaitText::LoadingList));
+    }
 
-  // Esc in the tab cancels: the built-in list stays and says why.
-  QTest::keyClick(named<QLineEdit>(window, "amount_entry"), Qt::Key_Escape);
-  EXPECT_FALSE(waiting(window));
-  EXPECT_EQ(convert_button(window)->text(), text_of(window, "convert"));
-  EXPECT_EQ(window.curr_list,
-            mirvola::currency_fallback_of(window.translations, window.current_lang));
-  EXPECT_EQ(shown(line(window, "currency_list_note")),
-            wait_text(window, mirvola::WaitText::ListNotLoaded)
-                .arg(wait_text(window, mirvola::WaitText::Cancelled)));
+    // Enter in the amount converts with the boxes' currencies, the list
+    // still on its way; Esc afterwards cancels nothing of it.
+    auto *amount = named<QLineEdit>(window, "amount_entry");
+    amount->setFocus();
+    amount->clear();
+    QTest::keyClicks(amount, "100");
+    auto *to = named<QComboBox>(window, "to_combo");
+    to->setCurrentIndex(to->findText(QStringLiteral("EUR"), Qt::MatchStartsWith));
+    const QString chosen_to = to->currentText();
+    QTest::keyClick(amount, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.currency_wait->waiting(); }, 10'000));
+    EXPECT_EQ(named<QLabel>(window, "result_label")->text(),
+              text_of(window, "result") + QStringLiteral(" 50.0 EUR"));
+    QTest::keyClick(amount, Qt::Key_Escape);
+    EXPECT_NE(window.currency_list_request, nullptr);
+
+    // The list comes, and the boxes keep USD and EUR.
+    list_held = false;
+    ASSERT_TRUE(settle(window));
+    EXPECT_EQ(window.curr_list, (QStringList{"EUR - Euro", "RUB - Ruble", "USD - US Dollar"}));
+    EXPECT_EQ(named<QComboBox>(window, "from_combo")->currentText(), "USD - US Dollar");
+    EXPECT_EQ(to->currentText(), "EUR - Euro") << "chosen: " << chosen_to.toStdString();
+    EXPECT_EQ(shown(line(window, "currency_list_note")), "");
+  }
+}
+
+// What the window had screen readers speak unasked, in order.
+std::vector<QString> announced;
+
+void record_announcements(QAccessibleEvent *event) {
+  if (event->type() != QAccessible::ObjectShow || !event->object()) return;
+  QAccessibleInterface *node = QAccessible::queryAccessibleInterface(event->object());
+  if (node && node->role() == QAccessible::Notification) {
+    announced.push_back(node->text(QAccessible::Name));
+  }
+}
+
+// A screen reader hears the tool it is in: the list's request, which nobody
+// asked for, is neither announced nor is its failure while the currency tab
+// is out of view; a conversion the user started is heard.
+TEST(ToolWait, AHiddenTabsWaitIsNotAnnounced) {
+  HangingServer server;  // never answers the currency list
+  announced.clear();
+  const mirvola::ToldEventWatcher previous = mirvola::watch_told_events(&record_announcements);
+  {
+    ShownWindow shown_window(
+        mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}),
+        {.rates = 500ms});
+    Mirvola &window = shown_window.window;
+    ASSERT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(),
+              tab_index(window, "calculator"));
+    EXPECT_EQ(calculate(window, "12*3"), "36");
+    ASSERT_TRUE(settle(window));  // the list's deadline passed in the calculator
+    ASSERT_TRUE(
+        line(window, "currency_list_note")
+            ->isVisibleTo(
+                named<QTabWidget>(window, "tabview")->widget(tab_index(window, "currency"))));
+    EXPECT_EQ(announced, std::vector<QString>{QStringLiteral("36")});
+
+    // In the currency tab, the user's own conversion is heard: its wait and its end.
+    announced.clear();
+    click_tab(window, "currency");
+    named<QLineEdit>(window, "amount_entry")->setText(QStringLiteral("1"));
+    QTest::mouseClick(convert_button(window), Qt::LeftButton);
+    ASSERT_TRUE(settle(window));
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced.front(), wait_text(window, mirvola::WaitText::AskingRates));
+    EXPECT_TRUE(announced.back().startsWith(text_of(window, "conversion_error")));
+  }
+  mirvola::watch_told_events(previous);
 }
 
 TEST(ToolWait, AConversionWaitsAloneCanBeCancelledAndTheNextPressAsksAfresh) {
@@ -326,11 +415,11 @@ TEST(ToolWait, ClosingTheWindowDuringAWaitEndsTheProgramAtOnce) {
   // a press that waits, then the user closes the window.
   QElapsedTimer since_close;
   QTimer::singleShot(0, qApp, [&] { convert_button(window)->click(); });
-  once([&] { return server.request_targets().size() == 2; },
-       [&] {
-         since_close.start();
-         window.close();
-       });
+  const auto close_soon = once([&] { return server.request_targets().size() == 2; },
+                               [&] {
+                                 since_close.start();
+                                 window.close();
+                               });
   QTimer give_up;
   give_up.callOnTimeout([] { QCoreApplication::exit(1); });
   give_up.start(deadline / 2);
@@ -362,7 +451,8 @@ TEST(ToolWait, TheFirstShowPaintsTheWindowBeforeItReturns) {
 TEST(ToolWait, AQuitDuringTheStartUpWaitEndsTheProgram) {
   const auto deadline = 6s;
   HangingServer server;  // never answers the currency list
-  once([&] { return !server.request_targets().empty(); }, [] { QCoreApplication::quit(); });
+  const auto quit_soon =
+      once([&] { return !server.request_targets().empty(); }, [] { QCoreApplication::quit(); });
   QElapsedTimer clock;
   clock.start();
   const int status = mirvola::run_until_closed(

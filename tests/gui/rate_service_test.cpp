@@ -14,6 +14,7 @@
 #endif
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,6 +47,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using mirvola::test_support::HangingServer;
+using mirvola::test_support::kRealRatesDate;
 using mirvola::test_support::LoopbackServer;
 using mirvola::test_support::rate_root_url;
 using mirvola::test_support::real_currency_list;
@@ -103,7 +105,9 @@ TEST(RealRateService, ListsEveryCurrencyAndConvertsWithTheDayOfItsRates) {
   EXPECT_EQ(shown_date_line(window), "");
 
   EXPECT_EQ(convert(window, "100", "USD - US Dollar", "EUR - Euro"), "Result: 88.0226 EUR");
-  EXPECT_EQ(shown_date_line(window), "Rates of 2026-09-29");
+  // The package's files are of one day; how old that is depends on today.
+  EXPECT_EQ(shown_date_line(window),
+            mirvola::rates_line("en", kRealRatesDate, QDate::currentDate()).text);
   // Right under the result.
   window.show();
   named<QTabWidget>(window, "tabview")->setCurrentIndex(1);
@@ -124,7 +128,8 @@ TEST(RealRateService, ListsEveryCurrencyAndConvertsWithTheDayOfItsRates) {
   ASSERT_TRUE(settle(window));
   EXPECT_EQ(window.curr_list.size(), published.size());
   EXPECT_EQ(convert(window, "2", "EUR - Euro", "USD - US Dollar"), "Ergebnis: 2.2721 USD");
-  EXPECT_EQ(shown_date_line(window), "Kurse vom 2026-09-29");
+  EXPECT_EQ(shown_date_line(window),
+            mirvola::rates_line("de", kRealRatesDate, QDate::currentDate()).text);
 }
 
 struct MirrorCase {
@@ -155,7 +160,9 @@ TEST_P(RateMirror, AnswersWithinTheDeadlineWhenTheCdnFails) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(convert(window, "100", "USD - US Dollar", "EUR - Euro"), "Result: 88.0226 EUR");
-  EXPECT_EQ(shown_date_line(window), "Rates of 2026-09-29");
+  // The package's files are of one day; how old that is depends on today.
+  EXPECT_EQ(shown_date_line(window),
+            mirvola::rates_line("en", kRealRatesDate, QDate::currentDate()).text);
   EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(deadline).count());
   // A host that fails says so at once: the mirror is asked without waiting
   // out the CDN's head start.

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrlQuery>
@@ -419,6 +421,82 @@ TEST_F(TranslatorTab, DetectLanguageSendsAutoAndNamesTheLanguageFound) {
   server.reply_with("rate limited", 429, "text/plain");
   EXPECT_EQ(translate_with_reason(QStringLiteral("你好")), kRateLimitedOutput);
   EXPECT_TRUE(detected_line()->isHidden());
+}
+
+// At the start size the lines under the output (a failure's reason, the
+// language found) fit without a scroll bar.
+TEST_F(TranslatorTab, ItsLinesFitAtTheStartSizeWithoutAScrollBar) {
+  window.show();
+  window.resize(1000, 750);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto *tabs = named<QTabWidget>(window, "tabview");
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (tabs->widget(i)->findChild<QWidget *>("trans_output")) tabs->setCurrentIndex(i);
+  }
+  auto *scroll = qobject_cast<QScrollArea *>(tabs->currentWidget());
+  ASSERT_TRUE(scroll);
+  const auto settled_bar = [&] {
+    for (int round = 0; round < 4; ++round) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QCoreApplication::processEvents();
+    }
+    return scroll->verticalScrollBar()->isVisible();
+  };
+  EXPECT_FALSE(settled_bar()) << "before any line";
+  server.reply_with(
+      mirvola::test_support::translate_fixture("en_ru_paragraphs.json").toStdString());
+  named<QComboBox>(window, "from_lang")->setCurrentIndex(0);
+  translate(QStringLiteral("Hello world."));
+  ASSERT_FALSE(detected_line()->isHidden());
+  EXPECT_FALSE(settled_bar()) << "with the language found";
+  server.reply_with("rate limited", 429, "text/plain");
+  translate(QStringLiteral("Hello world."));
+  ASSERT_FALSE(named<QLabel>(window, "trans_reason")->isHidden());
+  EXPECT_FALSE(settled_bar()) << "with the longest reason";
+}
+
+// The swap button trades the two languages. From "Detect language" it needs
+// the language the service found: disabled until a translation found one,
+// then the old target becomes the source and the found language the target.
+TEST_F(TranslatorTab, SpaceOnSwapTradesTheLanguagesAndDetectGivesWayToTheLanguageFound) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  named<QTabWidget>(window, "tabview")
+      ->setCurrentIndex(int(window.tab_keys.indexOf(QStringLiteral("translator"))));
+  auto *from = named<QComboBox>(window, "from_lang");
+  auto *to = named<QComboBox>(window, "to_lang");
+  auto *swap = named<QPushButton>(window, "trans_swap");
+  EXPECT_FALSE(swap->accessibleName().isEmpty());
+  EXPECT_EQ(swap->toolTip(), swap->accessibleName());
+
+  from->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), swap) << "Tab from the source box";
+  QTest::keyClick(swap, Qt::Key_Space);
+  EXPECT_EQ(from->currentText(), "Russian");
+  EXPECT_EQ(to->currentText(), "English");
+
+  from->setCurrentIndex(0);
+  ASSERT_EQ(from->currentText(), "Detect language");
+  EXPECT_FALSE(swap->isEnabled()) << "nothing detected yet";
+  server.reply_with(
+      mirvola::test_support::translate_fixture("en_ru_paragraphs.json").toStdString());
+  to->setEditText(QStringLiteral("Russian"));
+  translate(QStringLiteral("Hello world. How are you?"));
+  ASSERT_EQ(detected_line()->text(), "Detected language: English");
+  ASSERT_TRUE(swap->isEnabled());
+  swap->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(swap, Qt::Key_Space);
+  EXPECT_EQ(from->currentText(), "Russian");
+  EXPECT_EQ(to->currentText(), "English");
+  EXPECT_TRUE(swap->isEnabled());
+
+  // A new screen has detected nothing.
+  window.change_language(QStringLiteral("Deutsch"));
+  mirvola::test_support::finish_rebuild();
+  named<QComboBox>(window, "from_lang")->setCurrentIndex(0);
+  EXPECT_FALSE(named<QPushButton>(window, "trans_swap")->isEnabled());
 }
 
 TEST_F(TranslatorTab, FailedRequestsShowTheErrorText) {

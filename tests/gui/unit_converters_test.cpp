@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,12 +13,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
+#include <string>
 
+#include "converters/unit_tables.h"
 #include "mirvola.h"
 #include "numbers/number_text.h"
+#include "shell/accessibility_ui.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/qt_printing.h"
@@ -307,24 +312,130 @@ TEST_F(UnitConverterForms, TypedUnitsMustMatchAListEntryExactly) {
   EXPECT_EQ(tab.from->count(), listed);
 }
 
-TEST_F(UnitConverterForms, ChoosingAUnitDoesNotConvert) {
-  ConverterTab tab(window(), "len");
-  tab.amount->setText("1500");
-  tab.press();
-  const QString shown = tab.result->text();
-  tab.to->setCurrentIndex(0);
-  tab.amount->setText("3");
-  EXPECT_EQ(tab.result->text(), shown);
-  // A failed conversion leaves the entry and the boxes as they were.
-  tab.amount->setText("x");
-  EXPECT_EQ(tab.press(), "Error");
-  EXPECT_EQ(tab.amount->text(), "x");
-  EXPECT_EQ(tab.to->currentIndex(), 0);
+// What the window gave screen readers to speak unasked, in order.
+QStringList spoken;
+
+void record_announcements(QAccessibleEvent *event) {
+  if (event->type() != QAccessible::ObjectShow || !event->object()) return;
+  QAccessibleInterface *node = QAccessible::queryAccessibleInterface(event->object());
+  if (node && node->role() == QAccessible::Notification) spoken << node->text(QAccessible::Name);
 }
 
-// A paste far longer than any number stops at the field's bound and shows the
-// error text at once; the field takes a number again afterwards.
-TEST_F(UnitConverterForms, AHugePasteStopsAtANumbersLengthAndShowsTheError) {
+// The result line follows what is typed, pasted and picked, with no press.
+// A value that cannot be read yet leaves the bare result word, never an
+// earlier result; Enter still shows the error. A live result is spoken once
+// the typing rests, not at every key.
+TEST_F(UnitConverterForms, TheResultFollowsTypingPastingAndPicking) {
+  Mirvola &w = window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  const mirvola::ToldEventWatcher previous = mirvola::watch_told_events(&record_announcements);
+  spoken.clear();
+  ConverterTab tab(w, "weight");
+  tab.amount->setFocus(Qt::TabFocusReason);
+
+  QTest::keyClicks(tab.amount, "1500");
+  EXPECT_EQ(tab.result->text(), "Result: 1.5 t");
+  EXPECT_EQ(spoken, QStringList()) << "spoken while typing";
+  EXPECT_TRUE(QTest::qWaitFor([] { return !spoken.isEmpty(); }, 3000));
+  EXPECT_EQ(spoken, QStringList({"Result: 1.5 t"}));
+
+  // Half-typed, then whole again.
+  QTest::keyClicks(tab.amount, "e");
+  EXPECT_EQ(tab.result->text(), "Result: ");
+  QTest::keyClicks(tab.amount, "-3");
+  EXPECT_EQ(tab.result->text(), "Result: 0.0015 t");
+  QTest::keyClick(tab.amount, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(tab.amount, "abc");
+  EXPECT_EQ(tab.result->text(), "Result: ");
+  QTest::keyClick(tab.amount, Qt::Key_Return);
+  EXPECT_EQ(tab.result->text(), "Error");
+
+  // Pasted over the selection.
+  QGuiApplication::clipboard()->setText(QStringLiteral("2500"));
+  QTest::keyClick(tab.amount, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(tab.amount, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(tab.result->text(), "Result: 2.5 t");
+
+  // Picked from the open list, and typed into a box.
+  ASSERT_TRUE(mirvola::test_support::choose_from_list(tab.to, "kg (Kilogram)"));
+  EXPECT_EQ(tab.result->text(), "Result: 2500.0 kg");
+  tab.from->setFocus(Qt::TabFocusReason);
+  tab.from->clearEditText();
+  QTest::keyClicks(tab.from, "g (Gr");
+  EXPECT_EQ(tab.result->text(), "Result: ");
+  QTest::keyClicks(tab.from, "am)");
+  EXPECT_EQ(tab.result->text(), "Result: 2.5 kg");
+
+  // The swap follows too; the press speaks its own result, once.
+  named<QPushButton>(w, "weight_swap")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(named<QPushButton>(w, "weight_swap"), Qt::Key_Space);
+  EXPECT_EQ(tab.result->text(), "Result: 2500000.0 g");
+  spoken.clear();
+  tab.amount->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(tab.amount, Qt::Key_Return);
+  QTest::qWait(1500);
+  EXPECT_EQ(spoken, QStringList({"Result: 2500000.0 g"}));
+  mirvola::watch_told_events(previous);
+  QGuiApplication::clipboard()->clear();
+}
+
+// On every unit converter a half-typed exponent and letters leave the bare
+// result word, and Convert shows the error text.
+TEST_F(UnitConverterForms, AnUnreadableValueLeavesTheBareResultUntilConvert) {
+  Mirvola &w = window();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  for (const mirvola::UnitConverter &converter : mirvola::unit_converters()) {
+    SCOPED_TRACE(converter.key.toStdString());
+    QWidget *page = named<QTabWidget>(w, "tabview")->widget(int(w.tab_keys.indexOf(converter.key)));
+    named<QTabWidget>(w, "tabview")->setCurrentWidget(page);
+    const QList<QLineEdit *> entries =
+        page->findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("_amount$")));
+    ASSERT_EQ(entries.size(), 1);
+    QLineEdit *amount = entries.front();
+    auto *result = page->findChild<QLabel *>(
+        amount->objectName().replace(QStringLiteral("_amount"), QStringLiteral("_result")));
+    ASSERT_NE(result, nullptr);
+    amount->setFocus(Qt::TabFocusReason);
+    for (const char *typed : {"1e", "abc"}) {
+      QTest::keyClicks(amount, "12");
+      EXPECT_NE(result->text(), "Result: ") << "no result for 12";
+      QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(amount, typed);
+      EXPECT_EQ(result->text(), "Result: ") << typed;
+      QTest::keyClick(amount, Qt::Key_Return);
+      EXPECT_EQ(result->text(), "Error") << typed;
+      QTest::keyClick(amount, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(amount, Qt::Key_Delete);
+    }
+  }
+}
+
+// A unit box whose text is none of its entries (a bare symbol typed) says
+// which box, on the reason line; a listed unit converts and clears it.
+TEST_F(UnitConverterForms, AnUnlistedUnitNamesItsBox) {
+  ConverterTab tab(window(), "speed");
+  auto *reason = tab.result->parentWidget()->findChild<QLabel *>("converter_reason");
+  ASSERT_TRUE(reason);
+  tab.amount->setText("36");
+  tab.from->setEditText("km/h");
+  EXPECT_EQ(tab.press(), "Error");
+  EXPECT_EQ(reason->text(), "The “From” box holds no unit from its list.");
+  EXPECT_FALSE(reason->isHidden());
+  tab.from->setCurrentIndex(0);
+  tab.to->setEditText("m/s");
+  EXPECT_EQ(tab.press(), "Error");
+  EXPECT_EQ(reason->text(), "The “To” box holds no unit from its list.");
+  tab.to->setCurrentIndex(1);
+  EXPECT_EQ(tab.press(), "Result: 10.0 m/s");
+  EXPECT_TRUE(reason->isHidden());
+}
+
+// A paste longer than any number is refused whole (never cut into another
+// number) and says why at once; the bound holds exactly, and the field takes a
+// number again afterwards.
+TEST_F(UnitConverterForms, AValueLongerThanANumberIsRefusedWithItsReason) {
   Mirvola &w = window();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -345,8 +456,19 @@ TEST_F(UnitConverterForms, AHugePasteStopsAtANumbersLengthAndShowsTheError) {
     }
     field.entry->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(field.entry, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(field.entry->text().size(), mirvola::kAmountMaxLength + 1);
+    EXPECT_EQ(field.entry->text(), "");
     EXPECT_EQ(field.result->text(), QString::fromUtf8(field.error)) << "before any press";
+    auto *reason = field.result->parentWidget()->findChild<QLabel *>(
+        field.error == std::string("Error") ? "converter_reason" : "currency_reason");
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(reason->text(), "A value holds at most 1,100 characters.");
+    EXPECT_FALSE(reason->isHidden());
+    // Exactly the bound is taken, one more key is not.
+    field.entry->setText(QString(mirvola::kAmountMaxLength - 1, u'1'));
+    QTest::keyClicks(field.entry, "2");
+    EXPECT_EQ(field.entry->text().size(), mirvola::kAmountMaxLength);
+    QTest::keyClicks(field.entry, "3");
+    EXPECT_EQ(field.entry->text().size(), mirvola::kAmountMaxLength);
     QTest::keyClick(field.entry, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field.entry, "2");
     EXPECT_EQ(field.entry->text(), "2");

@@ -11,11 +11,11 @@
 namespace mirvola::test_support {
 
 // Runs the event loop until `start` (given the callback) has reported.
-template <typename Start>
-FetchOutcome wait_for_outcome(Start start) {
+template <typename T, typename Start>
+Fetched<T> wait_for(Start start) {
   QEventLoop loop;
-  std::optional<FetchOutcome> outcome;
-  const auto pending = start([&](FetchOutcome result) {
+  std::optional<Fetched<T>> outcome;
+  const auto pending = start([&](Fetched<T> result) {
     outcome = std::move(result);
     loop.quit();
   });
@@ -23,14 +23,11 @@ FetchOutcome wait_for_outcome(Start start) {
   return std::move(*outcome);
 }
 
-inline FetchOutcome fetch_outcome(const FetchRequest &request, HttpsFetcher::Judge judge = {}) {
+// The reply as it came, or why there is none.
+inline Fetched<FetchReply> fetch(const FetchRequest &request) {
   HttpsFetcher fetcher;
-  return wait_for_outcome(
-      [&](HttpsFetcher::Done done) { return fetcher.fetch(request, std::move(done), judge); });
-}
-
-inline std::optional<FetchReply> fetch(const FetchRequest &request) {
-  return fetch_outcome(request).reply;
+  return wait_for<FetchReply>(
+      [&](HttpsFetcher::Done<FetchReply> done) { return fetcher.fetch(request, std::move(done)); });
 }
 
 }  // namespace mirvola::test_support

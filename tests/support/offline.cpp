@@ -41,6 +41,12 @@ ServiceEndpoints offline_endpoints(const ServedHosts &served) {
 void install_loopback_only_proxy() {
   // Qt takes the factory over and keeps it for the process.
   static const bool installed = [] {
+    // The window asks the environment's proxies before this factory: none of
+    // them may take a test's request elsewhere (a test of them sets its own).
+    for (const char *name : {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy",
+                             "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
+      qunsetenv(name);
+    }
     QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnly);
     return true;
   }();

@@ -8,8 +8,10 @@
 
 namespace mirvola::test_support {
 
+// A conversion, a translation or the currency list still on its way.
 inline bool waiting(const Mirvola &window) {
   return (window.currency_wait && window.currency_wait->waiting()) ||
+         window.currency_list_request != nullptr ||
          (window.translation_wait && window.translation_wait->waiting());
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -62,16 +63,19 @@ inline bool choose_from_list(QComboBox *box, const QString &text) {
 
 // Runs `action` once, as soon as `ready` holds, looking every 10 ms from inside
 // whatever event loop runs then (a network wait's included); a slow (sanitized)
-// build only takes longer.
-inline void once(std::function<bool()> ready, std::function<void()> action) {
-  auto *poll = new QTimer(QCoreApplication::instance());
-  poll->callOnTimeout([poll, ready = std::move(ready), action = std::move(action)] {
+// build only takes longer. The test holds the timer: it goes when the test
+// ends, failed or not, and never fires into a later one.
+[[nodiscard]] inline std::unique_ptr<QTimer> once(std::function<bool()> ready,
+                                                  std::function<void()> action) {
+  auto poll = std::make_unique<QTimer>();
+  QTimer *timer = poll.get();
+  timer->callOnTimeout([timer, ready = std::move(ready), action = std::move(action)] {
     if (!ready()) return;
-    poll->stop();
-    poll->deleteLater();
+    timer->stop();
     action();
   });
-  poll->start(10);
+  timer->start(10);
+  return poll;
 }
 
 // Runs what a language switch leaves for the event loop: showing the new

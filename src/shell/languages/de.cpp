@@ -101,12 +101,23 @@ constexpr TextRow kTexts[] = {
     // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
     {"rates_date", "Kurse vom %1"},
 
+    // How a word that follows a count changes with it: the rule that picks
+    // .one, .few or .many (one_other, zero_one_other, east_slavic, single_form)
+    {"plural_rule", "one_other"},
+
+    // Rates older than a few days, with their age (%1: the date, %2: the count
+    // of days), in the forms plural_rule picks
+    {"rates_age.one", "Kurse vom %1: %2 Tag alt"},
+    {"rates_age.few", "Kurse vom %1: %2 Tage alt"},
+    {"rates_age.many", "Kurse vom %1: %2 Tage alt"},
+
     // A tool waiting for its service (%1: why the list could not be loaded)
     {"wait.cancel", "Abbrechen"},
     {"wait.asking_rates", "Kursdienst wird abgefragt …"},
     {"wait.asking_translation", "Übersetzungsdienst wird abgefragt …"},
     {"wait.cancelled", "Abgebrochen."},
     {"wait.list_not_loaded", "Die vollständige Währungsliste konnte nicht geladen werden. %1"},
+    {"wait.loading_list", "Die vollständige Währungsliste wird geladen …"},
 
     // Why a request brought no answer (%1: the HTTP status)
     {"failure.no_network", "Keine Netzwerkverbindung, oder der Server des Dienstes wurde nicht gefunden."},
@@ -116,6 +127,11 @@ constexpr TextRow kTexts[] = {
     {"failure.certificate", "Das Zertifikat des Dienstes konnte nicht überprüft werden."},
     {"failure.unreadable", "Die Antwort des Dienstes konnte nicht gelesen werden."},
     {"failure.rate_limited", "Der Übersetzungsdienst begrenzt gerade die Anfragen. Versuchen Sie es in ein paar Minuten noch einmal."},
+
+    // Why a converter could not convert, under its error text (%1: the bound on
+    // a value's length, or the caption of the box without its colon)
+    {"reason.value_too_long", "Ein Wert darf höchstens %1 Zeichen lang sein."},
+    {"reason.unit_not_listed", "Das Feld „%1“ enthält keine Einheit aus seiner Liste."},
 
     // Why the calculator did not take a key or text (%1: the character, or the paste limit),
     // and its history's menu item that recalls a line's result
@@ -143,6 +159,41 @@ constexpr TextRow kTexts[] = {
     {"spoken.trans_output", "Übersetzung"},
     {"spoken.ScrollLeftButton", "Nach oben blättern"},
     {"spoken.ScrollRightButton", "Nach unten blättern"},
+    {"spoken.swap", "Von und Nach tauschen"},
+
+    // The list of keys F1 shows: its title and its lines, by tool under the
+    // tool's name, one "keys — what they do" a line
+    {"key_list.title", "Tasten"},
+    {"key_list.text", R"(Rechner
+0–9, . oder , — Ziffern und Dezimalzeichen
++ - * / — die Rechenzeichen; x steht für ×, : für ÷
+^ — Potenz (××)
+% — Prozent
+e oder E nach einer Ziffer — Exponent: 1e3, 1.2e-05
+Eingabe, Eingabe im Ziffernblock oder = — berechnen
+Rücktaste — letzte Taste löschen (←)
+Esc oder Entf — alles löschen (C)
+Strg+C, Strg+V — Ausdruck oder markierte Verlaufszeilen kopieren; Ausdruck einfügen
+Pfeiltasten, Pos1, Ende — zwischen den Tasten des Tastenfelds wechseln; die Leertaste drückt die Taste
+Eingabe auf einer Verlaufszeile — mit ihrem Ergebnis weiterrechnen
+
+Umrechner
+Eingabe im Wertfeld — umrechnen
+Wert tippen, Einheit wählen — die Einheitenrechner zeigen das Ergebnis sofort
+F4 oder Alt+Unten — Liste öffnen
+Leertaste auf ⇅ — Von und Nach tauschen
+Esc — Warten auf den Kursdienst abbrechen
+
+Übersetzer
+Strg+Eingabe im Text — übersetzen
+Tab, Umschalt+Tab — Textfeld verlassen
+Esc — Warten auf die Übersetzung abbrechen
+
+Fenster
+Strg+Tab, Strg+Umschalt+Tab — nächstes oder vorheriges Werkzeug
+Oben, Unten, Pos1, Ende in der Werkzeugliste — Werkzeug wählen
+Strg+C auf einem Ergebnis — kopieren (Strg+A oder Umschalt+Pfeiltasten markieren es)
+F1 — diese Liste zeigen; Esc oder F1 schließt sie)"},
 };
 // clang-format on
 

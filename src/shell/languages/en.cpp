@@ -104,12 +104,23 @@ constexpr TextRow kTexts[] = {
     // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
     {"rates_date", "Rates of %1"},
 
+    // How a word that follows a count changes with it: the rule that picks
+    // .one, .few or .many (one_other, zero_one_other, east_slavic, single_form)
+    {"plural_rule", "one_other"},
+
+    // Rates older than a few days, with their age (%1: the date, %2: the count
+    // of days), in the forms plural_rule picks
+    {"rates_age.one", "Rates of %1: %2 day old"},
+    {"rates_age.few", "Rates of %1: %2 days old"},
+    {"rates_age.many", "Rates of %1: %2 days old"},
+
     // A tool waiting for its service (%1: why the list could not be loaded)
     {"wait.cancel", "Cancel"},
     {"wait.asking_rates", "Asking the rate service…"},
     {"wait.asking_translation", "Asking the translation service…"},
     {"wait.cancelled", "Cancelled."},
     {"wait.list_not_loaded", "The full list of currencies could not be loaded. %1"},
+    {"wait.loading_list", "Loading the full list of currencies…"},
 
     // Why a request brought no answer (%1: the HTTP status)
     {"failure.no_network", "No network connection, or the service's server was not found."},
@@ -119,6 +130,11 @@ constexpr TextRow kTexts[] = {
     {"failure.certificate", "The service's certificate could not be verified."},
     {"failure.unreadable", "The service's reply could not be read."},
     {"failure.rate_limited", "The translation service is limiting requests. Try again in a few minutes."},
+
+    // Why a converter could not convert, under its error text (%1: the bound on
+    // a value's length, or the caption of the box without its colon)
+    {"reason.value_too_long", "A value holds at most %1 characters."},
+    {"reason.unit_not_listed", "The “%1” box holds no unit from its list."},
 
     // Why the calculator did not take a key or text (%1: the character, or the paste limit),
     // and its history's menu item that recalls a line's result
@@ -146,6 +162,41 @@ constexpr TextRow kTexts[] = {
     {"spoken.trans_output", "Translation"},
     {"spoken.ScrollLeftButton", "Scroll up"},
     {"spoken.ScrollRightButton", "Scroll down"},
+    {"spoken.swap", "Swap From and To"},
+
+    // The list of keys F1 shows: its title and its lines, by tool under the
+    // tool's name, one "keys — what they do" a line
+    {"key_list.title", "Keys"},
+    {"key_list.text", R"(Calculator
+0–9, . or , — digits and the decimal point
++ - * / — the operators; x is ×, : is ÷
+^ — power (××)
+% — percent
+e or E after a digit — exponent: 1e3, 1.2e-05
+Enter, keypad Enter or = — calculate
+Backspace — erase the last key (←)
+Esc or Delete — clear (C)
+Ctrl+C, Ctrl+V — copy the expression or the selected history lines; paste an expression
+Arrows, Home, End — move between the keypad's keys; Space presses the key
+Enter on a history line — go on from its result
+
+Converters
+Enter in the value field — convert
+Typing a value, choosing a unit — the unit converters show the result at once
+F4 or Alt+Down — open a list
+Space on ⇅ — swap From and To
+Esc — cancel a wait for the rate service
+
+Translator
+Ctrl+Enter in the text — translate
+Tab, Shift+Tab — leave a text box
+Esc — cancel a wait for the translation
+
+Window
+Ctrl+Tab, Ctrl+Shift+Tab — next or previous tool
+Up, Down, Home, End in the list of tools — choose a tool
+Ctrl+C on a result — copy it (Ctrl+A or Shift+arrows select it)
+F1 — show this list; Esc or F1 closes it)"},
 };
 // clang-format on
 

@@ -101,12 +101,23 @@ constexpr TextRow kTexts[] = {
     // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
     {"rates_date", "Taux du %1"},
 
+    // How a word that follows a count changes with it: the rule that picks
+    // .one, .few or .many (one_other, zero_one_other, east_slavic, single_form)
+    {"plural_rule", "zero_one_other"},
+
+    // Rates older than a few days, with their age (%1: the date, %2: the count
+    // of days), in the forms plural_rule picks
+    {"rates_age.one", "Taux du %1 : vieux de %2 jour"},
+    {"rates_age.few", "Taux du %1 : vieux de %2 jours"},
+    {"rates_age.many", "Taux du %1 : vieux de %2 jours"},
+
     // A tool waiting for its service (%1: why the list could not be loaded)
     {"wait.cancel", "Annuler"},
     {"wait.asking_rates", "Interrogation du service des taux…"},
     {"wait.asking_translation", "Interrogation du service de traduction…"},
     {"wait.cancelled", "Annulé."},
     {"wait.list_not_loaded", "La liste complète des devises n’a pas pu être chargée. %1"},
+    {"wait.loading_list", "Chargement de la liste complète des devises…"},
 
     // Why a request brought no answer (%1: the HTTP status)
     {"failure.no_network", "Pas de connexion réseau, ou le serveur du service est introuvable."},
@@ -116,6 +127,11 @@ constexpr TextRow kTexts[] = {
     {"failure.certificate", "Le certificat du service n’a pas pu être vérifié."},
     {"failure.unreadable", "La réponse du service n’a pas pu être lue."},
     {"failure.rate_limited", "Le service de traduction limite le nombre de requêtes. Réessayez dans quelques minutes."},
+
+    // Why a converter could not convert, under its error text (%1: the bound on
+    // a value's length, or the caption of the box without its colon)
+    {"reason.value_too_long", "Une valeur compte au plus %1 caractères."},
+    {"reason.unit_not_listed", "La case « %1 » ne contient aucune unité de sa liste."},
 
     // Why the calculator did not take a key or text (%1: the character, or the paste limit),
     // and its history's menu item that recalls a line's result
@@ -143,6 +159,41 @@ constexpr TextRow kTexts[] = {
     {"spoken.trans_output", "Traduction"},
     {"spoken.ScrollLeftButton", "Défiler vers le haut"},
     {"spoken.ScrollRightButton", "Défiler vers le bas"},
+    {"spoken.swap", "Échanger De et Vers"},
+
+    // The list of keys F1 shows: its title and its lines, by tool under the
+    // tool's name, one "keys — what they do" a line
+    {"key_list.title", "Touches"},
+    {"key_list.text", R"(Calculatrice
+0–9, . ou , — chiffres et séparateur décimal
++ - * / — les opérateurs ; x vaut ×, : vaut ÷
+^ — puissance (××)
+% — pourcentage
+e ou E après un chiffre — exposant : 1e3, 1.2e-05
+Entrée, Entrée du pavé numérique ou = — calculer
+Retour arrière — effacer la dernière touche (←)
+Échap ou Suppr — tout effacer (C)
+Ctrl+C, Ctrl+V — copier l'expression ou les lignes choisies de l'historique ; coller une expression
+Flèches, Début, Fin — aller d'une touche du pavé à l'autre ; Espace appuie sur la touche
+Entrée sur une ligne de l'historique — repartir de son résultat
+
+Convertisseurs
+Entrée dans le champ de valeur — convertir
+Saisir une valeur, choisir une unité — les convertisseurs d'unités affichent aussitôt le résultat
+F4 ou Alt+Bas — ouvrir une liste
+Espace sur ⇅ — échanger De et Vers
+Échap — annuler l'attente du service des taux
+
+Traducteur
+Ctrl+Entrée dans le texte — traduire
+Tab, Maj+Tab — quitter une zone de texte
+Échap — annuler l'attente de la traduction
+
+Fenêtre
+Ctrl+Tab, Ctrl+Maj+Tab — outil suivant ou précédent
+Haut, Bas, Début, Fin dans la liste des outils — choisir un outil
+Ctrl+C sur un résultat — le copier (Ctrl+A ou Maj+flèches le sélectionnent)
+F1 — afficher cette liste ; Échap ou F1 la ferme)"},
 };
 // clang-format on
 

@@ -101,12 +101,23 @@ constexpr TextRow kTexts[] = {
     // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
     {"rates_date", "Курсы на %1"},
 
+    // How a word that follows a count changes with it: the rule that picks
+    // .one, .few or .many (one_other, zero_one_other, east_slavic, single_form)
+    {"plural_rule", "east_slavic"},
+
+    // Rates older than a few days, with their age (%1: the date, %2: the count
+    // of days), in the forms plural_rule picks
+    {"rates_age.one", "Курсы на %1: устарели на %2 день"},
+    {"rates_age.few", "Курсы на %1: устарели на %2 дня"},
+    {"rates_age.many", "Курсы на %1: устарели на %2 дней"},
+
     // A tool waiting for its service (%1: why the list could not be loaded)
     {"wait.cancel", "Отмена"},
     {"wait.asking_rates", "Запрос к службе курсов…"},
     {"wait.asking_translation", "Запрос к службе перевода…"},
     {"wait.cancelled", "Отменено."},
     {"wait.list_not_loaded", "Не удалось загрузить полный список валют. %1"},
+    {"wait.loading_list", "Загрузка полного списка валют…"},
 
     // Why a request brought no answer (%1: the HTTP status)
     {"failure.no_network", "Нет подключения к сети, или сервер службы не найден."},
@@ -116,6 +127,11 @@ constexpr TextRow kTexts[] = {
     {"failure.certificate", "Не удалось проверить сертификат службы."},
     {"failure.unreadable", "Не удалось прочитать ответ службы."},
     {"failure.rate_limited", "Сервис перевода ограничивает число запросов. Попробуйте ещё раз через несколько минут."},
+
+    // Why a converter could not convert, under its error text (%1: the bound on
+    // a value's length, or the caption of the box without its colon)
+    {"reason.value_too_long", "Значение может содержать не более %1 символов."},
+    {"reason.unit_not_listed", "В поле «%1» нет единицы из списка."},
 
     // Why the calculator did not take a key or text (%1: the character, or the paste limit),
     // and its history's menu item that recalls a line's result
@@ -143,6 +159,41 @@ constexpr TextRow kTexts[] = {
     {"spoken.trans_output", "Перевод"},
     {"spoken.ScrollLeftButton", "Прокрутить вверх"},
     {"spoken.ScrollRightButton", "Прокрутить вниз"},
+    {"spoken.swap", "Поменять местами «Из» и «В»"},
+
+    // The list of keys F1 shows: its title and its lines, by tool under the
+    // tool's name, one "keys — what they do" a line
+    {"key_list.title", "Клавиши"},
+    {"key_list.text", R"(Калькулятор
+0–9, . или , — цифры и десятичный знак
++ - * / — действия; x — это ×, : — это ÷
+^ — степень (××)
+% — процент
+e или E после цифры — порядок числа: 1e3, 1.2e-05
+Enter, Enter на цифровой клавиатуре или = — вычислить
+Backspace — стереть последний знак (←)
+Esc или Delete — очистить (C)
+Ctrl+C, Ctrl+V — копировать выражение или выделенные строки истории; вставить выражение
+Стрелки, Home, End — переход между клавишами панели; Пробел нажимает клавишу
+Enter на строке истории — продолжить с её результата
+
+Конвертеры
+Enter в поле значения — конвертировать
+Ввод значения, выбор единицы — конвертеры единиц сразу показывают результат
+F4 или Alt+Вниз — открыть список
+Пробел на ⇅ — поменять местами «Из» и «В»
+Esc — отменить ожидание сервиса курсов
+
+Переводчик
+Ctrl+Enter в тексте — перевести
+Tab, Shift+Tab — выйти из текстового поля
+Esc — отменить ожидание перевода
+
+Окно
+Ctrl+Tab, Ctrl+Shift+Tab — следующий или предыдущий инструмент
+Вверх, Вниз, Home, End в списке инструментов — выбрать инструмент
+Ctrl+C на результате — копировать его (Ctrl+A или Shift+стрелки выделяют его)
+F1 — показать этот список; Esc или F1 закрывает его)"},
 };
 // clang-format on
 

@@ -101,12 +101,23 @@ constexpr TextRow kTexts[] = {
     // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
     {"rates_date", "Курси на %1"},
 
+    // How a word that follows a count changes with it: the rule that picks
+    // .one, .few or .many (one_other, zero_one_other, east_slavic, single_form)
+    {"plural_rule", "east_slavic"},
+
+    // Rates older than a few days, with their age (%1: the date, %2: the count
+    // of days), in the forms plural_rule picks
+    {"rates_age.one", "Курси на %1: застаріли на %2 день"},
+    {"rates_age.few", "Курси на %1: застаріли на %2 дні"},
+    {"rates_age.many", "Курси на %1: застаріли на %2 днів"},
+
     // A tool waiting for its service (%1: why the list could not be loaded)
     {"wait.cancel", "Скасувати"},
     {"wait.asking_rates", "Запит до служби курсів…"},
     {"wait.asking_translation", "Запит до служби перекладу…"},
     {"wait.cancelled", "Скасовано."},
     {"wait.list_not_loaded", "Не вдалося завантажити повний список валют. %1"},
+    {"wait.loading_list", "Завантаження повного списку валют…"},
 
     // Why a request brought no answer (%1: the HTTP status)
     {"failure.no_network", "Немає підключення до мережі, або сервер служби не знайдено."},
@@ -116,6 +127,11 @@ constexpr TextRow kTexts[] = {
     {"failure.certificate", "Не вдалося перевірити сертифікат служби."},
     {"failure.unreadable", "Не вдалося прочитати відповідь служби."},
     {"failure.rate_limited", "Сервіс перекладу обмежує кількість запитів. Спробуйте ще раз за кілька хвилин."},
+
+    // Why a converter could not convert, under its error text (%1: the bound on
+    // a value's length, or the caption of the box without its colon)
+    {"reason.value_too_long", "Значення може містити не більше %1 символів."},
+    {"reason.unit_not_listed", "У полі «%1» немає одиниці зі списку."},
 
     // Why the calculator did not take a key or text (%1: the character, or the paste limit),
     // and its history's menu item that recalls a line's result
@@ -143,6 +159,41 @@ constexpr TextRow kTexts[] = {
     {"spoken.trans_output", "Переклад"},
     {"spoken.ScrollLeftButton", "Прокрутити вгору"},
     {"spoken.ScrollRightButton", "Прокрутити вниз"},
+    {"spoken.swap", "Поміняти місцями «З» і «У»"},
+
+    // The list of keys F1 shows: its title and its lines, by tool under the
+    // tool's name, one "keys — what they do" a line
+    {"key_list.title", "Клавіші"},
+    {"key_list.text", R"(Калькулятор
+0–9, . або , — цифри та десятковий знак
++ - * / — дії; x — це ×, : — це ÷
+^ — степінь (××)
+% — відсоток
+e або E після цифри — порядок числа: 1e3, 1.2e-05
+Enter, Enter цифрової клавіатури або = — обчислити
+Backspace — стерти останній знак (←)
+Esc або Delete — очистити (C)
+Ctrl+C, Ctrl+V — копіювати вираз або виділені рядки історії; вставити вираз
+Стрілки, Home, End — перехід між клавішами панелі; Пробіл натискає клавішу
+Enter на рядку історії — продовжити з його результату
+
+Конвертери
+Enter у полі значення — конвертувати
+Введення значення, вибір одиниці — конвертери одиниць одразу показують результат
+F4 або Alt+Вниз — відкрити список
+Пробіл на ⇅ — поміняти місцями «З» і «У»
+Esc — скасувати очікування сервісу курсів
+
+Перекладач
+Ctrl+Enter у тексті — перекласти
+Tab, Shift+Tab — вийти з текстового поля
+Esc — скасувати очікування перекладу
+
+Вікно
+Ctrl+Tab, Ctrl+Shift+Tab — наступний або попередній інструмент
+Вгору, Вниз, Home, End у списку інструментів — вибрати інструмент
+Ctrl+C на результаті — копіювати його (Ctrl+A або Shift+стрілки виділяють його)
+F1 — показати цей список; Esc або F1 закриває його)"},
 };
 // clang-format on
 

@@ -101,12 +101,23 @@ constexpr TextRow kTexts[] = {
     // Which day's rates a currency result used (%1: the date, YYYY-MM-DD)
     {"rates_date", "汇率日期：%1"},
 
+    // How a word that follows a count changes with it: the rule that picks
+    // .one, .few or .many (one_other, zero_one_other, east_slavic, single_form)
+    {"plural_rule", "single_form"},
+
+    // Rates older than a few days, with their age (%1: the date, %2: the count
+    // of days), in the forms plural_rule picks
+    {"rates_age.one", "汇率日期：%1，已过去 %2 天"},
+    {"rates_age.few", "汇率日期：%1，已过去 %2 天"},
+    {"rates_age.many", "汇率日期：%1，已过去 %2 天"},
+
     // A tool waiting for its service (%1: why the list could not be loaded)
     {"wait.cancel", "取消"},
     {"wait.asking_rates", "正在查询汇率服务…"},
     {"wait.asking_translation", "正在请求翻译服务…"},
     {"wait.cancelled", "已取消。"},
     {"wait.list_not_loaded", "无法加载完整的货币列表。%1"},
+    {"wait.loading_list", "正在加载完整的货币列表…"},
 
     // Why a request brought no answer (%1: the HTTP status)
     {"failure.no_network", "没有网络连接，或找不到服务的服务器。"},
@@ -116,6 +127,11 @@ constexpr TextRow kTexts[] = {
     {"failure.certificate", "无法验证服务的证书。"},
     {"failure.unreadable", "无法读取服务的响应。"},
     {"failure.rate_limited", "翻译服务正在限制请求次数，请过几分钟再试。"},
+
+    // Why a converter could not convert, under its error text (%1: the bound on
+    // a value's length, or the caption of the box without its colon)
+    {"reason.value_too_long", "数值最多只能有 %1 个字符。"},
+    {"reason.unit_not_listed", "“%1”框中不是列表里的单位。"},
 
     // Why the calculator did not take a key or text (%1: the character, or the paste limit),
     // and its history's menu item that recalls a line's result
@@ -143,6 +159,41 @@ constexpr TextRow kTexts[] = {
     {"spoken.trans_output", "译文"},
     {"spoken.ScrollLeftButton", "向上滚动"},
     {"spoken.ScrollRightButton", "向下滚动"},
+    {"spoken.swap", "交换“从”和“到”"},
+
+    // The list of keys F1 shows: its title and its lines, by tool under the
+    // tool's name, one "keys — what they do" a line
+    {"key_list.title", "按键"},
+    {"key_list.text", R"(计算器
+0–9、. 或 , — 数字和小数点
++ - * / — 运算符；x 即 ×，: 即 ÷
+^ — 乘方（××）
+% — 百分比
+数字后的 e 或 E — 指数：1e3、1.2e-05
+Enter、小键盘 Enter 或 = — 计算
+Backspace — 删除最后一个键（←）
+Esc 或 Delete — 清除（C）
+Ctrl+C、Ctrl+V — 复制表达式或选中的历史行；粘贴表达式
+方向键、Home、End — 在按键面板的按键间移动；空格键按下该键
+在历史行上按 Enter — 从该行的结果继续
+
+转换器
+在数值框中按 Enter — 转换
+输入数值、选择单位 — 单位转换器立即显示结果
+F4 或 Alt+下 — 打开列表
+在 ⇅ 上按空格键 — 交换“从”和“到”
+Esc — 取消等待汇率服务
+
+翻译器
+在文本中按 Ctrl+Enter — 翻译
+Tab、Shift+Tab — 离开文本框
+Esc — 取消等待翻译
+
+窗口
+Ctrl+Tab、Ctrl+Shift+Tab — 下一个或上一个工具
+在工具列表中按 上、下、Home、End — 选择工具
+在结果上按 Ctrl+C — 复制结果（Ctrl+A 或 Shift+方向键选中）
+F1 — 显示此列表；Esc 或 F1 关闭列表)"},
 };
 // clang-format on
 
