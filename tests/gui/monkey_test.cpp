@@ -848,7 +848,10 @@ class Monkey {
     }
     if (history.size() > before_.history.size()) ++seen_["typed calculation"];
     EXPECT_EQ(window_.current, buffer) << "typed " << printable_text(text);
-    EXPECT_EQ(window_.calc_refused, refused);
+    // As vectors: Qt 6.4 compares two empty lists with a null pointer to memcmp,
+    // which UndefinedBehaviorSanitizer stops on.
+    EXPECT_EQ(std::vector<qsizetype>(window_.calc_refused.begin(), window_.calc_refused.end()),
+              std::vector<qsizetype>(refused.begin(), refused.end()));
     EXPECT_EQ(window_.history_lines, history);
     EXPECT_EQ(named<QLineEdit>(window_, "calc_display")->text(), shown_buffer(buffer));
   }
