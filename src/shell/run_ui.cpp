@@ -1,5 +1,6 @@
 #include "shell/run_ui.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -11,9 +12,11 @@ namespace mirvola {
 
 namespace {
 
-// Has the window's other tabs built once its first frame is painted: from the
-// event loop after that paint pass, so the frame reaches the screen first. It
-// watches the window alone; every input stays the window's own to handle.
+// Has the window's other tabs built once its first frame is painted and on
+// its way to the screen: the frame is handed to the window system only when
+// the event loop is about to wait (Qt flushes its connection to the display
+// then), so the build is queued from that moment, not from the paint itself.
+// It watches the window alone; every input stays the window's own to handle.
 class AfterFirstFrame : public QObject {
  public:
   explicit AfterFirstFrame(Mirvola *window) : QObject(window), window_(window) {
@@ -24,7 +27,11 @@ class AfterFirstFrame : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (watched == window_ && event->type() == QEvent::Paint) {
       window_->removeEventFilter(this);
-      QTimer::singleShot(0, window_, &Mirvola::build_hidden_tabs);
+      connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+              [this] {
+                disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+                QTimer::singleShot(0, window_, &Mirvola::build_hidden_tabs);
+              });
     }
     return QObject::eventFilter(watched, event);
   }
