@@ -12,6 +12,12 @@ namespace mirvola {
 
 namespace {
 
+// A window closed meanwhile is on its way out: it builds nothing more and
+// asks for no list.
+void build_rest(Mirvola *window) {
+  if (window->isVisible()) window->build_hidden_tabs();
+}
+
 // Has the window's other tabs built once its first frame is painted and on
 // its way to the screen: the frame is handed to the window system only when
 // the event loop is about to wait (Qt flushes its connection to the display
@@ -30,7 +36,7 @@ class AfterFirstFrame : public QObject {
       connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
               [this] {
                 disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
-                QTimer::singleShot(0, window_, &Mirvola::build_hidden_tabs);
+                QTimer::singleShot(0, window_, [window = window_] { build_rest(window); });
               });
     }
     return QObject::eventFilter(watched, event);
@@ -53,7 +59,7 @@ int run_until_closed(ServiceEndpoints endpoints, ServiceDeadlines deadlines) {
   new AfterFirstFrame(&window);
   // A window that is never painted (started minimised, say) gets the rest of
   // its build, and its currency list, a second later.
-  QTimer::singleShot(std::chrono::seconds(1), &window, &Mirvola::build_hidden_tabs);
+  QTimer::singleShot(std::chrono::seconds(1), &window, [&window] { build_rest(&window); });
   window.show();
   return QApplication::exec();
 }

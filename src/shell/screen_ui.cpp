@@ -327,7 +327,7 @@ void Mirvola::rebuild_ui() {
   // (FirstBuild::TabInView); build_hidden_tabs adds the others after its first
   // frame. A language switch rebuilds everything at once, and so also stands in
   // for a start-up's tabs still to come.
-  const bool first_build = !testAttribute(Qt::WA_WState_ExplicitShowHide);
+  const bool first_build = centralWidget() == nullptr;
   const bool in_view_only = first_build && hidden_tabs_pending_;
   hidden_tabs_pending_ = in_view_only;
 
