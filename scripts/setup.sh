@@ -21,18 +21,24 @@ APP_PACKAGES=(
   ca-certificates fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   qt6-translations-l10n
 )
-# Tests and benchmarks (libxcb-damage0-dev: the start-up comparison watches
-# the X server); the packaging checks (file: CPack reads the program's
+# Tests and benchmarks; the packaging checks (file: CPack reads the program's
 # shared-library dependencies with it); the fuzz build.
 TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libxcb-damage0-dev
+  libgtest-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   desktop-file-utils appstream dpkg-dev libxml2-utils file
   clang libclang-rt-14-dev clang-format
 )
+# Wanted, not needed: only the start-up comparison benchmark uses it (it
+# watches the X server), and it is built only where the library is.
+OPTIONAL_TEST_PACKAGES=(libxcb-damage0-dev)
 packages=("${APP_PACKAGES[@]}")
 if [[ $what == all ]]; then packages+=("${TEST_PACKAGES[@]}"); fi
 
 bash scripts/install-packages.sh "${packages[@]}"
+if [[ $what == all ]]; then
+  bash scripts/install-packages.sh "${OPTIONAL_TEST_PACKAGES[@]}" ||
+    echo "setup.sh: ${OPTIONAL_TEST_PACKAGES[*]} not installed: the start-up comparison benchmark is left out" >&2
+fi
 
 # Runs a command as the user who started the script, not as root through sudo.
 as_user() {

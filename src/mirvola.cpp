@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QScrollArea>
-#include <QTabWidget>
 #include <stdexcept>
+
+#include "shell/interface_languages.h"
 
 namespace {
 
@@ -68,17 +68,12 @@ Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints, mirvola::ServiceDeadlines 
   rebuild_ui();
 }
 
-QString Mirvola::text(const QString &key) const {
-  return mirvola::text_of(translations, current_lang, key);
-}
+// The same texts as `translations` holds, read from the language files.
+QString Mirvola::text(QAnyStringView key) const { return mirvola::ui_text(current_lang, key); }
 
 QWidget *Mirvola::tab_page(const QString &tab_key) const {
-  const QString name = tab_names.value(tab_key);
-  for (int i = 0; i < tabview->count(); ++i) {
-    if (tabview->tabText(i) != name) continue;
-    // A tab's content sits in a scroll area, so it can scroll in a small window.
-    if (auto *scroll = qobject_cast<QScrollArea *>(tabview->widget(i))) return scroll->widget();
-    return tabview->widget(i);
-  }
-  throw std::out_of_range("no tab named for " + tab_key.toStdString());
+  // A tab's content sits in a scroll area, so it can scroll in a small window.
+  auto *page = tabview->findChild<QWidget *>(tab_key + QStringLiteral("_tab"));
+  if (!page) throw std::out_of_range("no tab " + tab_key.toStdString());
+  return page;
 }

@@ -2,6 +2,7 @@
 // The main window: one object that owns every piece of state and a reference
 // to every widget an operation needs after the screen was built.
 
+#include <QAnyStringView>
 #include <QFont>
 #include <QMainWindow>
 #include <QMap>
@@ -164,9 +165,10 @@ class Mirvola : public QMainWindow {
   mirvola::HttpsFetcher &fetcher() { return fetcher_; }
 
  private:
-  // Text-valued table entries, for the keys whose entry is a text.
-  QString text(const QString &key) const;
-  // The page of the tab named tab_names[tab_key].
+  // `t` for the keys whose entry is a text, and every other text of the
+  // current language by its key in the language files ("rates_date").
+  QString text(QAnyStringView key) const;
+  // The page of a tab, the widget named "<tab_key>_tab".
   QWidget *tab_page(const QString &tab_key) const;
 
   // Start-up and rebuilds

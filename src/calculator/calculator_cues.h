@@ -35,10 +35,6 @@ inline constexpr qsizetype kMaxPastedCharacters = 100'000;
 // character that does not show (a line break, a tab) by its code point, "U+000A".
 QString cue_text(const QString &language, const Cue &cue);
 
-// The cue texts missing in some interface language, one line each ("fr has no
-// calculator cue for left_out"); empty when every language has every cue.
-QStringList cue_text_gaps();
-
 // What the keypad's display holds, as a screen reader is told after a key that
 // was pressed away from it: its text, or the word for empty.
 QString spoken_display(const QString &language, const QString &shown);

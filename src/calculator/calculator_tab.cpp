@@ -32,6 +32,7 @@
 #include "calculator/key_captions.h"
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/dark_palette_ui.h"
 #include "shell/pack_ui.h"
 
 namespace {
@@ -39,20 +40,21 @@ namespace {
 enum class KeyClass { Equals, Control, Input };
 
 struct KeyColours {
-  const char *fill;
-  const char *hover;
+  QColor fill;
+  QColor hover;
 };
 
 KeyColours colours_of(KeyClass key_class) {
+  using namespace mirvola::dark_palette;
   switch (key_class) {
     case KeyClass::Equals:
-      return {"#00cc66", "#00b35c"};
+      return {kEqualsKey, kEqualsKeyHover};
     case KeyClass::Control:
-      return {"#ff4444", "#e63b3b"};
+      return {kControlKey, kControlKeyHover};
     case KeyClass::Input:
       break;
   }
-  return {"#1f538d", "#1a4677"};
+  return {kInputKey, kInputKeyHover};
 }
 
 struct KeyEntry {
@@ -138,9 +140,7 @@ void place(QGridLayout *grid, QLayout *column, int row, int column_index, int co
 class KeyButton : public QPushButton {
  public:
   KeyButton(const QString &caption, KeyColours colours, QWidget *parent)
-      : QPushButton(caption, parent),
-        fill_(QLatin1String(colours.fill)),
-        hover_(QLatin1String(colours.hover)) {
+      : QPushButton(caption, parent), fill_(colours.fill), hover_(colours.hover) {
     setAttribute(Qt::WA_Hover);  // repainted as the mouse comes and goes
   }
 
@@ -156,7 +156,7 @@ class KeyButton : public QPushButton {
     // Keys take focus from the keyboard only; a light ring inside the edge
     // shows which one Space presses, on every fill colour.
     if (hasFocus()) {
-      painter.setPen(QPen(kFocusRing, 3));
+      painter.setPen(QPen(mirvola::dark_palette::kButtonFocusRing, 3));
       painter.setBrush(Qt::NoBrush);
       painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), kCornerRadius - 1,
                               kCornerRadius - 1);
@@ -170,7 +170,6 @@ class KeyButton : public QPushButton {
 
  private:
   static constexpr qreal kCornerRadius = 12;
-  static constexpr QColor kFocusRing{0xe8, 0xf1, 0xff};
   QColor fill_;
   QColor hover_;
 };
@@ -245,9 +244,6 @@ bool is_navigation(int key) {
          key == Qt::Key_Home || key == Qt::Key_End;
 }
 
-// The cue line's colour, and the mark on a character typed that is no key.
-constexpr QColor kCueColour{0xff, 0xb0, 0x60};
-
 // The cue under the display: why a key or a text was not taken, or which
 // character the expression holds that is no key; none hides it. A new one is
 // heard by screen readers too.
@@ -309,7 +305,7 @@ class CalculatorDisplay : public QLineEdit {
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &frame, this));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor tint = kCueColour;
+    QColor tint = mirvola::dark_palette::kCue;
     tint.setAlpha(80);
     for (const mirvola::TextSpan &span : marked_) {
       const qreal left = origin + line.cursorToX(int(span.start));
@@ -317,7 +313,7 @@ class CalculatorDisplay : public QLineEdit {
       const QRectF box(left - 1, caret.top(), right - left + 2, line.height());
       painter.setBrush(tint);
       painter.drawRoundedRect(box, 3, 3);
-      painter.setBrush(kCueColour);
+      painter.setBrush(mirvola::dark_palette::kCue);
       painter.drawRect(QRectF(left - 1, baseline + line.descent() / 2, right - left + 2, 3));
     }
   }
@@ -641,7 +637,7 @@ void Mirvola::build_calculator() {
   calc_cue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   calc_cue->setMaximumWidth(kCalculatorMaximumWidth);
   QPalette cue_colours = calc_cue->palette();
-  cue_colours.setColor(QPalette::WindowText, kCueColour);
+  cue_colours.setColor(QPalette::WindowText, mirvola::dark_palette::kCue);
   calc_cue->setPalette(cue_colours);
   calc_cue->hide();
   // What the buffer kept across a rebuild shows with its refused characters

@@ -20,10 +20,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "converters/unit_tables.h"
 #include "numbers/number_text.h"
 #include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
-#include "shell/extra_texts.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"

@@ -20,7 +20,6 @@
 #include "shell/accessibility_ui.h"
 #include "shell/accessible_names.h"
 #include "shell/dark_palette_ui.h"
-#include "shell/extra_texts.h"
 #include "shell/form_metrics_ui.h"
 #include "shell/network_wait_ui.h"
 #include "shell/wait_texts.h"

@@ -12,6 +12,7 @@
 #include "net/service_endpoints.h"
 #include "numbers/number_text.h"
 #include "shell/code_point_order.h"
+#include "shell/interface_languages.h"
 
 namespace mirvola {
 
@@ -126,6 +127,14 @@ std::optional<qint64> stale_rates_age(const QString &date, QDate today) {
   const qint64 age = published.daysTo(today);
   if (age <= kStaleRatesDays) return std::nullopt;
   return age;
+}
+
+RatesLine rates_line(const QString &language, const QString &date, QDate today) {
+  const std::optional<qint64> age = stale_rates_age(date, today);
+  if (!age) return {ui_text(language, "rates_date").arg(date), false};
+  const QString pattern =
+      ui_text(language, QStringLiteral("rates_age.") + plural_form(language, *age));
+  return {pattern.arg(date, QString::number(*age)), true};
 }
 
 }  // namespace mirvola

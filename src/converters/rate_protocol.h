@@ -87,4 +87,15 @@ constexpr int kStaleRatesDays = 3;
 // date after today and for a text that is no such date.
 std::optional<qint64> stale_rates_age(const QString &date, QDate today);
 
+// The line under a currency result in `language`: "Rates of <date>", and,
+// when the rates are more than kStaleRatesDays older than `today`, how old
+// they are ("Rates of 2026-09-29: 80 days old", the word for days in the form
+// the count takes); `stale` says so, for the line's cue colour. `today` comes
+// from the system clock in the window, from a test's table here.
+struct RatesLine {
+  QString text;
+  bool stale = false;
+};
+RatesLine rates_line(const QString &language, const QString &date, QDate today);
+
 }  // namespace mirvola

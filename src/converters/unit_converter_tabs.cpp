@@ -15,28 +15,6 @@
 #include "shell/accessibility_ui.h"
 #include "shell/accessible_names.h"
 
-namespace {
-
-// The start of each form's widget names, by converter id: "weight_amount",
-// "len_from", "size_result", ...
-struct WidgetPrefix {
-  const char *converter_id;
-  const char *prefix;
-};
-constexpr WidgetPrefix kWidgetPrefixes[] = {
-    {"data_size", "size"}, {"weight", "weight"},    {"length", "len"},  {"volume", "vol"},
-    {"time", "time"},      {"temperature", "temp"}, {"speed", "speed"},
-};
-
-QString widget_prefix(const QString &converter_id) {
-  for (const WidgetPrefix &row : kWidgetPrefixes) {
-    if (converter_id == QLatin1String(row.converter_id)) return QLatin1String(row.prefix);
-  }
-  return converter_id;  // a new converter is named after its id
-}
-
-}  // namespace
-
 const QStringList &Mirvola::unit_labels(const mirvola::UnitConverter &converter) const {
   if (converter.fixed_labels) return converter.short_units;
   return mirvola::unit_labels_of(translations, current_lang, converter.key);
@@ -76,7 +54,7 @@ void Mirvola::build_unit_converter(const QString &converter_id) {
                  },
              });
 
-  const QString prefix = widget_prefix(converter_id);
+  const QString prefix = mirvola::widget_prefix(converter);
   form.value_entry->setObjectName(prefix + QStringLiteral("_amount"));
   form.from_box->setObjectName(prefix + QStringLiteral("_from"));
   form.to_box->setObjectName(prefix + QStringLiteral("_to"));

@@ -1,10 +1,12 @@
 #include "converters/unit_tables.h"
 
+#include <QLocale>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "numbers/number_text.h"
+#include "shell/interface_languages.h"
 
 namespace mirvola {
 
@@ -39,6 +41,7 @@ const std::vector<UnitConverter> &unit_converters() {
   // clang-format off
   static const std::vector<UnitConverter> converters{
       finished({.key = QStringLiteral("data_size"),
+                .widget_prefix = "size",
                 .units = {
          {.id = "byte", .symbol = "Б", .conversion = {}},
          {.id = "kibibyte", .symbol = "КБ", .conversion = {.multiply = 0x1p10}},
@@ -56,96 +59,69 @@ const std::vector<UnitConverter> &unit_converters() {
                 .fixed_labels = true}),
       finished({.key = QStringLiteral("weight"),
                 .units = {
-         {.id = "milligram", .symbol = "mg", .conversion = {.multiply = 0.001},
-          .labels = {"mg (Milligram)", "мг (Миллиграмм)", "mg (毫克)", "mg (Milligramm)", "mg (Milligramme)", "мг (Міліграм)"}},
-         {.id = "gram", .symbol = "g", .conversion = {},
-          .labels = {"g (Gram)", "г (Грамм)", "g (克)", "g (Gramm)", "g (Gramme)", "г (Грам)"}},
-         {.id = "kilogram", .symbol = "kg", .conversion = {.multiply = 1e3},
-          .labels = {"kg (Kilogram)", "кг (Килограмм)", "kg (千克)", "kg (Kilogramm)", "kg (Kilogramme)", "кг (Кілограм)"}},
-         {.id = "ton", .symbol = "t", .conversion = {.multiply = 1e6},
-          .labels = {"t (Ton)", "т (Тонна)", "t (吨)", "t (Tonne)", "t (Tonne)", "т (Тонна)"}},
-         {.id = "kiloton", .symbol = "kt", .conversion = {.multiply = 1e9},
-          .labels = {"kt (Kiloton)", "кт (Килотонна)", "kt (千吨)", "kt (Kilotonne)", "kt (Kilotonne)", "кт (Кілотонна)"}},
-         {.id = "megaton", .symbol = "Mt", .conversion = {.multiply = 1e12},
-          .labels = {"Mt (Megaton)", "Мт (Мегатонна)", "Mt (兆吨)", "Mt (Megatonne)", "Mt (Mégatonne)", "Мт (Мегатонна)"}},
+         {.id = "milligram", .symbol = "mg", .conversion = {.multiply = 0.001}},
+         {.id = "gram", .symbol = "g", .conversion = {}},
+         {.id = "kilogram", .symbol = "kg", .conversion = {.multiply = 1e3}},
+         {.id = "ton", .symbol = "t", .conversion = {.multiply = 1e6}},
+         {.id = "kiloton", .symbol = "kt", .conversion = {.multiply = 1e9}},
+         {.id = "megaton", .symbol = "Mt", .conversion = {.multiply = 1e12}},
                 },
                 .places = kScalePlaces,
                 .initial_from = "kilogram",
                 .initial_to = "ton"}),
       finished({.key = QStringLiteral("length"),
+                .widget_prefix = "len",
                 .units = {
-         {.id = "millimetre", .symbol = "mm", .conversion = {.multiply = 0.001},
-          .labels = {"mm (Millimeter)", "мм (Миллиметр)", "mm (毫米)", "mm (Millimeter)", "mm (Millimètre)", "мм (Міліметр)"}},
-         {.id = "centimetre", .symbol = "cm", .conversion = {.multiply = 0.01},
-          .labels = {"cm (Centimeter)", "см (Сантиметр)", "cm (厘米)", "cm (Zentimeter)", "cm (Centimètre)", "см (Сантиметр)"}},
-         {.id = "decimetre", .symbol = "dm", .conversion = {.multiply = 0.1},
-          .labels = {"dm (Decimeter)", "дм (Дециметр)", "dm (分米)", "dm (Dezimeter)", "dm (Décimètre)", "дм (Дециметр)"}},
-         {.id = "metre", .symbol = "m", .conversion = {},
-          .labels = {"m (Meter)", "м (Метр)", "m (米)", "m (Meter)", "m (Mètre)", "м (Метр)"}},
-         {.id = "kilometre", .symbol = "km", .conversion = {.multiply = 1e3},
-          .labels = {"km (Kilometer)", "км (Километр)", "km (千米)", "km (Kilometer)", "km (Kilomètre)", "км (Кілометр)"}},
+         {.id = "millimetre", .symbol = "mm", .conversion = {.multiply = 0.001}},
+         {.id = "centimetre", .symbol = "cm", .conversion = {.multiply = 0.01}},
+         {.id = "decimetre", .symbol = "dm", .conversion = {.multiply = 0.1}},
+         {.id = "metre", .symbol = "m", .conversion = {}},
+         {.id = "kilometre", .symbol = "km", .conversion = {.multiply = 1e3}},
                 },
                 .places = kScalePlaces,
                 .initial_from = "metre",
                 .initial_to = "kilometre"}),
       finished({.key = QStringLiteral("volume"),
+                .widget_prefix = "vol",
                 .units = {
-         {.id = "millilitre", .symbol = "ml", .conversion = {.multiply = 0.001},
-          .labels = {"ml (Milliliter)", "мл (Миллилитр)", "ml (毫升)", "ml (Milliliter)", "ml (Millilitre)", "мл (Мілілітр)"}},
-         {.id = "litre", .symbol = "l", .conversion = {},
-          .labels = {"l (Liter)", "л (Литр)", "l (升)", "l (Liter)", "l (Litre)", "л (Літр)"}},
-         {.id = "hectolitre", .symbol = "hl", .conversion = {.multiply = 100.0},
-          .labels = {"hl (Hectoliter)", "гл (Гектолитр)", "hl (百升)", "hl (Hektoliter)", "hl (Hectolitre)", "гл (Гектолітр)"}},
-         {.id = "cubic_metre", .symbol = "m³", .conversion = {.multiply = 1000.0},
-          .labels = {"m³ (Cubic meter)", "м³ (Кубический метр)", "m³ (立方米)", "m³ (Kubikmeter)", "m³ (Mètre cube)", "м³ (Кубічний метр)"}},
+         {.id = "millilitre", .symbol = "ml", .conversion = {.multiply = 0.001}},
+         {.id = "litre", .symbol = "l", .conversion = {}},
+         {.id = "hectolitre", .symbol = "hl", .conversion = {.multiply = 100.0}},
+         {.id = "cubic_metre", .symbol = "m³", .conversion = {.multiply = 1000.0}},
                 },
                 .places = kScalePlaces,
                 .initial_from = "litre",
                 .initial_to = "cubic_metre"}),
       finished({.key = QStringLiteral("time"),
                 .units = {
-         {.id = "millisecond", .symbol = "ms", .conversion = {.multiply = 0.001},
-          .labels = {"ms (Millisecond)", "мс (Миллисекунда)", "ms (毫秒)", "ms (Millisekunde)", "ms (Milliseconde)", "мс (Мілісекунда)"}},
-         {.id = "second", .symbol = "s", .conversion = {},
-          .labels = {"s (Second)", "с (Секунда)", "s (秒)", "s (Sekunde)", "s (Seconde)", "с (Секунда)"}},
-         {.id = "minute", .symbol = "min", .conversion = {.multiply = 60.0},
-          .labels = {"min (Minute)", "мин (Минута)", "min (分钟)", "min (Minute)", "min (Minute)", "хв (Хвилина)"}},
-         {.id = "hour", .symbol = "h", .conversion = {.multiply = 3600.0},
-          .labels = {"h (Hour)", "ч (Час)", "h (小时)", "h (Stunde)", "h (Heure)", "год (Година)"}},
-         {.id = "day", .symbol = "d", .conversion = {.multiply = 86400.0},
-          .labels = {"d (Day)", "д (День)", "d (天)", "d (Tag)", "d (Jour)", "д (День)"}},
-         {.id = "week", .symbol = "week", .conversion = {.multiply = 604800.0},
-          .labels = {"week (Week)", "нед (Неделя)", "week (周)", "week (Woche)", "week (Semaine)", "тиж (Тиждень)"}},
-         {.id = "month", .symbol = "month", .conversion = {.multiply = 2629746.0},
-          .labels = {"month (Month)", "мес (Месяц)", "month (月)", "month (Monat)", "month (Mois)", "міс (Місяць)"}},
-         {.id = "year", .symbol = "year", .conversion = {.multiply = 31556952.0},
-          .labels = {"year (Year)", "год (Год)", "year (年)", "year (Jahr)", "year (Année)", "рік (Рік)"}},
+         {.id = "millisecond", .symbol = "ms", .conversion = {.multiply = 0.001}},
+         {.id = "second", .symbol = "s", .conversion = {}},
+         {.id = "minute", .symbol = "min", .conversion = {.multiply = 60.0}},
+         {.id = "hour", .symbol = "h", .conversion = {.multiply = 3600.0}},
+         {.id = "day", .symbol = "d", .conversion = {.multiply = 86400.0}},
+         {.id = "week", .symbol = "week", .conversion = {.multiply = 604800.0}},
+         {.id = "month", .symbol = "month", .conversion = {.multiply = 2629746.0}},
+         {.id = "year", .symbol = "year", .conversion = {.multiply = 31556952.0}},
                 },
                 .places = kScalePlaces,
                 .initial_from = "second",
                 .initial_to = "hour"}),
       finished({.key = QStringLiteral("temperature"),
+                .widget_prefix = "temp",
                 .units = {
-         {.id = "celsius", .symbol = "°C", .conversion = {},
-          .labels = {"°C (Celsius)", "°C (Цельсий)", "°C (摄氏度)", "°C (Celsius)", "°C (Celsius)", "°C (Цельсій)"}},
-         {.id = "fahrenheit", .symbol = "°F", .conversion = {.offset = -32.0, .multiply = 5.0, .divide = 9.0},
-          .labels = {"°F (Fahrenheit)", "°F (Фаренгейт)", "°F (华氏度)", "°F (Fahrenheit)", "°F (Fahrenheit)", "°F (Фаренгейт)"}},
-         {.id = "kelvin", .symbol = "K", .conversion = {.offset = -273.15},
-          .labels = {"K (Kelvin)", "K (Кельвин)", "K (开尔文)", "K (Kelvin)", "K (Kelvin)", "K (Кельвін)"}},
+         {.id = "celsius", .symbol = "°C", .conversion = {}},
+         {.id = "fahrenheit", .symbol = "°F", .conversion = {.offset = -32.0, .multiply = 5.0, .divide = 9.0}},
+         {.id = "kelvin", .symbol = "K", .conversion = {.offset = -273.15}},
                 },
                 .places = kFormulaPlaces,
                 .initial_from = "celsius",
                 .initial_to = "fahrenheit"}),
       finished({.key = QStringLiteral("speed"),
                 .units = {
-         {.id = "kilometre_per_hour", .symbol = "km/h", .conversion = {.divide = 3.6},
-          .labels = {"km/h (Kilometers per hour)", "км/ч (Километры в час)", "km/h (千米/小时)", "km/h (Kilometer pro Stunde)", "km/h (Kilomètres par heure)", "км/год (Кілометри за годину)"}},
-         {.id = "metre_per_second", .symbol = "m/s", .conversion = {},
-          .labels = {"m/s (Meters per second)", "м/с (Метры в секунду)", "m/s (米/秒)", "m/s (Meter pro Sekunde)", "m/s (Mètres par seconde)", "м/с (Метри за секунду)"}},
-         {.id = "mile_per_hour", .symbol = "mph", .conversion = {.multiply = 0.44704},
-          .labels = {"mph (Miles per hour)", "миль/ч (Мили в час)", "mph (英里/小时)", "mph (Meilen pro Stunde)", "mph (Miles par heure)", "миль/год (Милі за годину)"}},
-         {.id = "knot", .symbol = "knots", .conversion = {.multiply = 1852.0, .divide = 3600.0},
-          .labels = {"knots (Knots)", "узлы (Узлы)", "knots (节)", "knots (Knoten)", "knots (Nœuds)", "вузли (Вузли)"}},
+         {.id = "kilometre_per_hour", .symbol = "km/h", .conversion = {.divide = 3.6}},
+         {.id = "metre_per_second", .symbol = "m/s", .conversion = {}},
+         {.id = "mile_per_hour", .symbol = "mph", .conversion = {.multiply = 0.44704}},
+         {.id = "knot", .symbol = "knots", .conversion = {.multiply = 1852.0, .divide = 3600.0}},
                 },
                 .places = kFormulaPlaces,
                 .initial_from = "kilometre_per_hour",
@@ -162,13 +138,21 @@ const UnitConverter &unit_converter(const QString &key) {
   throw std::out_of_range("no unit converter " + key.toStdString());
 }
 
+QString unit_text_key(const UnitConverter &converter, const Unit &unit) {
+  return QStringLiteral("unit.") + converter.key + QLatin1Char('.') + QLatin1String(unit.id);
+}
+
 QStringList unit_labels_in(const UnitConverter &converter, const QString &language) {
-  const std::optional<std::size_t> index = language_index(language);
-  if (!index) throw std::out_of_range("no language " + language.toStdString());
+  if (!language_index(language)) throw std::out_of_range("no language " + language.toStdString());
   if (converter.fixed_labels) return converter.short_units;
   QStringList labels;
-  for (const Unit &unit : converter.units) labels << QString::fromUtf8(unit.labels.at(*index));
+  for (const Unit &unit : converter.units)
+    labels << ui_text(language, unit_text_key(converter, unit));
   return labels;
+}
+
+QString widget_prefix(const UnitConverter &converter) {
+  return converter.widget_prefix ? QString::fromLatin1(converter.widget_prefix) : converter.key;
 }
 
 const QStringList &data_size_labels() {
@@ -226,6 +210,19 @@ QString live_conversion_line(const UnitConverter &converter, const QStringList &
   } catch (const std::exception &) {
     return result_word + QLatin1Char(' ');
   }
+}
+
+QString value_too_long_line(const QString &language, qsizetype bound) {
+  // Written as the text is: English's way for a code that is no interface language.
+  const QLocale locale(language_index(language) ? language : QStringLiteral("en"));
+  return ui_text(language, "reason.value_too_long").arg(locale.toString(bound));
+}
+
+QString unit_not_listed_line(const QString &language, QString caption) {
+  while (caption.endsWith(u':') || caption.endsWith(u'：') || caption.endsWith(u' ')) {
+    caption.chop(1);
+  }
+  return ui_text(language, "reason.unit_not_listed").arg(caption);
 }
 
 }  // namespace mirvola

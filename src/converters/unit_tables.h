@@ -1,16 +1,15 @@
 #pragma once
-// The unit converters: one record per unit (its id, the symbol a result
-// ends with, how it converts and its label in every language), and the
-// arithmetic. The positional lists the forms show are built from the records,
-// so a label cannot drift away from its unit.
+// The unit converters: one record per converter, in tab order, and one per
+// unit (its id, the symbol a result ends with, how it converts), and the
+// arithmetic. A unit's label in each language is in that language's file under
+// "unit.<converter>.<unit id>"; the positional lists the forms show are built
+// from the records, so a label cannot drift away from its unit. A new record
+// here (and its words in every language file) is a new working tab.
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <optional>
 #include <vector>
-
-#include "shell/interface_languages.h"
 
 namespace mirvola {
 
@@ -28,15 +27,15 @@ struct Unit {
   const char *id;      // stable, never shown: "gram"
   const char *symbol;  // what a result line ends with: "g"
   Conversion conversion;
-  // "g (Gram)", ... in kInterfaceLanguages order; none where the converter's
-  // labels are its symbols in every language.
-  std::array<const char *, kLanguageCount> labels{};
 };
 
 // One unit converter: its units in the order the forms list them, how a result
 // is rounded and which units a new form shows.
 struct UnitConverter {
   QString key;  // the tab key, also the quantity key of the `units` label lists
+  // How the form's widgets are named: "len" gives "len_amount", "len_from",
+  // "len_to" and "len_result"; none: the key.
+  const char *widget_prefix = nullptr;
   std::vector<Unit> units;
   int places;                // decimal places a result is rounded to
   const char *initial_from;  // unit ids
@@ -54,9 +53,15 @@ const std::vector<UnitConverter> &unit_converters();
 // The converter of a tab key; throws std::out_of_range for any other key.
 const UnitConverter &unit_converter(const QString &key);
 
+// The key of a unit's label in the language files: "unit.weight.kilogram".
+QString unit_text_key(const UnitConverter &converter, const Unit &unit);
+
 // The labels of a converter's units in one language, by position; the symbols
 // where the labels are fixed. Throws std::out_of_range for an unknown language.
 QStringList unit_labels_in(const UnitConverter &converter, const QString &language);
+
+// The start of the converter form's widget names: its widget_prefix or its key.
+QString widget_prefix(const UnitConverter &converter);
 
 // The data-size labels "Б" .. "ЙБ" (Cyrillic), the same in every language; they
 // are also the units shown in a data-size result.
@@ -94,5 +99,14 @@ std::optional<QString> conversion_line(const UnitConverter &converter, const QSt
 QString live_conversion_line(const UnitConverter &converter, const QStringList &labels,
                              const QString &value_text, const QString &from_label,
                              const QString &to_label, const QString &result_word);
+
+// The line under a converter's error text when its value is longer than
+// `bound` characters ("A value holds at most 1,100 characters."), the bound
+// written as `language` writes numbers.
+QString value_too_long_line(const QString &language, qsizetype bound);
+
+// The line under a converter's error text when the box captioned `caption`
+// ("From:") holds a text that is not one of its units.
+QString unit_not_listed_line(const QString &language, QString caption);
 
 }  // namespace mirvola

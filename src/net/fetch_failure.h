@@ -12,8 +12,8 @@
 namespace mirvola {
 
 // A new reason is one more value here, its name in failure_name (the compiler
-// asks for it) and one more row in kFailureTexts (fetch_failure.cpp, which a
-// test asks for); whoever judges a reply may then give it. The values count
+// asks for it) and its line, "failure.<name>", in every language file (a test
+// asks for it); whoever judges a reply may then give it. The values count
 // up from 0 without a gap.
 enum class FetchFailure {
   NoNetwork,     // no route, no name lookup, host not found
@@ -56,15 +56,12 @@ class Fetched {
 // otherwise its body could not be read.
 FetchFailure failure_of_unusable_reply(int http_status);
 
-// A reason's name in messages ("timed_out"); nullptr for a value past the last.
+// A reason's name ("timed_out"), its line's key in the language files being
+// "failure.<name>"; nullptr for a value past the last.
 const char *failure_name(FetchFailure failure);
 
-// The reasons without a line in some interface language, one line each ("fr
-// has no failure line for timed_out"); empty when every reason has every line.
-QStringList failure_text_gaps();
-
 // The line under the error text that says why, in `language` (English for a
-// language outside the table). `http_status` is named in a ServiceError's line.
+// code that is no interface language). `http_status` is named in a ServiceError's line.
 QString failure_line(const QString &language, FetchFailure failure, int http_status = 0);
 
 }  // namespace mirvola

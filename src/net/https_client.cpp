@@ -158,6 +158,8 @@ struct HttpsFetcher::Attempt {
   QByteArray body = {};
   FetchFailure failure = FetchFailure::Unreadable;  // once Failed
   int http_status = 0;
+  // Its headers came: Qt's network thread may be stuck in its body now.
+  bool in_body = false;
 };
 
 // Runs requests for one answer, as described at fetch_first(); a single
@@ -244,6 +246,7 @@ class HttpsFetcher::Race : public PendingFetch {
     const qint64 cap = attempt.request.max_body_bytes;
     // Read as the bytes arrive so an oversized body is stopped early, not buffered.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &context_, [this, target, cap] {
+      target->in_body = true;
       const QVariant length = target->reply->header(QNetworkRequest::ContentLengthHeader);
       if (length.isValid() && length.toLongLong() > cap) fail(*target, FetchFailure::Unreadable);
     });
@@ -335,9 +338,13 @@ class HttpsFetcher::Race : public PendingFetch {
     });
   }
 
-  // Stops an attempt where it is. A reply cut short leaves its connection in an
-  // unknown state (a stuck or endless body may still be arriving), so every
-  // open connection is dropped and the next request opens a fresh one.
+  // Stops an attempt where it is. Qt closes the connection of a reply it
+  // aborts; one cut short in its body may still have an endless body arriving
+  // that holds Qt's network thread, so the connections to its host are shut
+  // down under it and the next request opens a fresh one. That shutdown takes
+  // every connection to the host, so it is kept for that case: a request
+  // still waiting for its headers (another race's, or the one that replaces
+  // this) keeps its connection.
   void abort(Attempt &attempt) {
     if (attempt.state == State::Resolving && attempt.lookup_id >= 0) {
       QHostInfo::abortHostLookup(attempt.lookup_id);
@@ -348,9 +355,12 @@ class HttpsFetcher::Race : public PendingFetch {
       // A reply that reported its error is over, its connection closed by Qt.
       if (!attempt.reply->isFinished() && attempt.reply->error() == QNetworkReply::NoError) {
         attempt.reply->abort();
-        const QUrl &url = attempt.request.url;
-        shut_down_connections_to(attempt.addresses, url.port(url.scheme() == u"https" ? 443 : 80));
-        cut_short_ = true;
+        if (attempt.in_body) {
+          const QUrl &url = attempt.request.url;
+          shut_down_connections_to(attempt.addresses,
+                                   url.port(url.scheme() == u"https" ? 443 : 80));
+          cut_short_ = true;
+        }
       }
     }
   }

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "mirvola.h"
-#include "shell/extra_texts.h"
+#include "shell/interface_languages.h"
 
 namespace mirvola {
 
@@ -30,7 +30,7 @@ void show_key_list(Mirvola &window) {
   // Nothing in the window changes under the list: a language switch would
   // rebuild the screen it was opened from.
   list->setWindowModality(Qt::WindowModal);
-  list->setWindowTitle(key_list_title(window.current_lang));
+  list->setWindowTitle(ui_text(window.current_lang, "key_list.title"));
 
   // Read-only with a caret, as the history is: a screen reader reads it line
   // by line with the arrows, and Ctrl+C copies from it.
@@ -40,7 +40,7 @@ void show_key_list(Mirvola &window) {
   text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   text->setTabChangesFocus(true);
   text->setFont(window.font_label);
-  text->setPlainText(key_list_text(window.current_lang));
+  text->setPlainText(ui_text(window.current_lang, "key_list.text"));
   text->setAccessibleName(list->windowTitle());
   auto *column = new QVBoxLayout(list);
   column->setContentsMargins(8, 8, 8, 8);

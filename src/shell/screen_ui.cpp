@@ -22,10 +22,10 @@
 
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
+#include "shell/dark_palette_ui.h"
 #include "shell/key_list_ui.h"
 #include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
-#include "shell/short_tab_names.h"
 
 using mirvola::Fill;
 using mirvola::margins;
@@ -36,8 +36,8 @@ namespace {
 using TabBuilder = void (Mirvola::*)();
 
 // The tabs with a builder of their own. Every other tab is a unit converter,
-// built from its row of the core's converter table; a key that is neither
-// stops the first build. The tabs' order is mirvola::tab_keys() alone.
+// built from its record in the core's converter table; a key that is neither
+// stops the first build. The tabs and their order are mirvola::tab_keys() alone.
 struct TabBuilderEntry {
   const char *key;
   TabBuilder build;
@@ -349,7 +349,7 @@ void Mirvola::rebuild_ui() {
   header->setObjectName(QStringLiteral("header"));
   header->setFont(font_title);
   QPalette header_colours = header->palette();
-  header_colours.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0xcc));
+  header_colours.setColor(QPalette::WindowText, mirvola::dark_palette::kHeader);
   header->setPalette(header_colours);
   screen->title = header;
   screen->title_slot = pack(column, header, {.outer = {0, 15, 0, 5}});
@@ -399,7 +399,7 @@ void Mirvola::rebuild_ui() {
     const QString &name = mirvola::tab_name(names, key);
     tab_names.insert(key, name);
     add_scrolling_page(tabview, key, name);
-    tabview->tabBar()->setTabData(tabview->count() - 1, mirvola::short_tab_name(current_lang, key));
+    tabview->tabBar()->setTabData(tabview->count() - 1, text(QStringLiteral("tab_short.") + key));
   }
 
   build_tools(in_view_only ? TabPart::InView : TabPart::All);

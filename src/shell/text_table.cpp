@@ -1,192 +1,60 @@
 #include "shell/text_table.h"
 
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "converters/unit_tables.h"
 #include "shell/interface_languages.h"
+#include "shell/language_file.h"
 
 namespace mirvola {
 
 namespace {
 
-// One language's texts, field by field, each named where it is given: a text
-// left out is a compiler warning naming its field (an error in the scripts'
-// builds), and text_table_gaps() names the language; turned into the keyed
-// entry below.
-struct LanguageTexts {
-  const char *code;
-  const char *language, *amount, *value, *from, *to, *convert, *result, *text, *translate,
-      *translation_error, *conversion_error, *error;
-  // A missing name is null, which text_table_gaps() names.
-  std::array<const char *, kTabCount> tabs;  // in tab-key order
-  std::array<const char *, 3> currency_fallback;
-};
+// The keys of a language entry whose entry is a text, in the entry's order
+// around the tabs (after "language"), the fallback currencies and the units.
+constexpr const char *kTextKeys[] = {"amount",
+                                     "value",
+                                     "from",
+                                     "to",
+                                     "convert",
+                                     "result",
+                                     "text",
+                                     "translate",
+                                     "translation_error",
+                                     "conversion_error",
+                                     "error"};
 
-const std::vector<LanguageTexts> &all_languages() {
-  static const std::vector<LanguageTexts> languages{
-      {.code = "en",
-       .language = "Language",
-       .amount = "Amount:",
-       .value = "Value:",
-       .from = "From:",
-       .to = "To:",
-       .convert = "Convert",
-       .result = "Result:",
-       .text = "Text:",
-       .translate = "Translate",
-       .translation_error = "Translation error",
-       .conversion_error = "Conversion error",
-       .error = "Error",
-       .tabs = {"Calculator", "Currency Converter", "Data Size Converter", "Weight Converter",
-                "Length Converter", "Volume Converter", "Time Converter", "Temperature Converter",
-                "Speed Converter", "Translator"},
-       .currency_fallback = {"USD - US Dollar", "EUR - Euro", "RUB - Russian Ruble"}},
-      {.code = "ru",
-       .language = "Язык",
-       .amount = "Сумма:",
-       .value = "Значение:",
-       .from = "Из:",
-       .to = "В:",
-       .convert = "Конвертировать",
-       .result = "Результат:",
-       .text = "Текст:",
-       .translate = "Перевести",
-       .translation_error = "Ошибка перевода",
-       .conversion_error = "Ошибка конвертации",
-       .error = "Ошибка",
-       .tabs = {"Калькулятор", "Конвертер валют", "Конвертер размеров", "Конвертер веса",
-                "Конвертер длины", "Конвертер объёма", "Конвертер времени", "Конвертер температуры",
-                "Конвертер скорости", "Переводчик"},
-       .currency_fallback = {"USD - Доллар США", "EUR - Евро", "RUB - Рубль"}},
-      {.code = "zh",
-       .language = "语言",
-       .amount = "金额:",
-       .value = "数值:",
-       .from = "从:",
-       .to = "到:",
-       .convert = "转换",
-       .result = "结果:",
-       .text = "文本:",
-       .translate = "翻译",
-       .translation_error = "翻译错误",
-       .conversion_error = "转换错误",
-       .error = "错误",
-       .tabs = {"计算器", "货币转换器", "数据大小转换器", "重量转换器", "长度转换器", "体积转换器",
-                "时间转换器", "温度转换器", "速度转换器", "翻译器"},
-       .currency_fallback = {"USD - 美元", "EUR - 欧元", "RUB - 俄罗斯卢布"}},
-      {.code = "de",
-       .language = "Sprache",
-       .amount = "Betrag:",
-       .value = "Wert:",
-       .from = "Von:",
-       .to = "Nach:",
-       .convert = "Umrechnen",
-       .result = "Ergebnis:",
-       .text = "Text:",
-       .translate = "Übersetzen",
-       .translation_error = "Übersetzungsfehler",
-       .conversion_error = "Umrechnungsfehler",
-       .error = "Fehler",
-       .tabs = {"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
-                "Längenumrechner", "Volumenumrechner", "Zeitumrechner", "Temperaturumrechner",
-                "Geschwindigkeitsumrechner", "Übersetzer"},
-       .currency_fallback = {"USD - US-Dollar", "EUR - Euro", "RUB - Russischer Rubel"}},
-      {.code = "fr",
-       .language = "Langue",
-       .amount = "Montant:",
-       .value = "Valeur:",
-       .from = "De:",
-       .to = "Vers:",
-       .convert = "Convertir",
-       .result = "Résultat:",
-       .text = "Texte:",
-       .translate = "Traduire",
-       .translation_error = "Erreur de traduction",
-       .conversion_error = "Erreur de conversion",
-       .error = "Erreur",
-       .tabs = {"Calculatrice", "Convertisseur de devises", "Convertisseur de taille de données",
-                "Convertisseur de poids", "Convertisseur de longueur", "Convertisseur de volume",
-                "Convertisseur de temps", "Convertisseur de température",
-                "Convertisseur de vitesse", "Traducteur"},
-       .currency_fallback = {"USD - Dollar américain", "EUR - Euro", "RUB - Rouble russe"}},
-      {.code = "uk",
-       .language = "Мова",
-       .amount = "Сума:",
-       .value = "Значення:",
-       .from = "З:",
-       .to = "У:",
-       .convert = "Конвертувати",
-       .result = "Результат:",
-       .text = "Текст:",
-       .translate = "Перекласти",
-       .translation_error = "Помилка перекладу",
-       .conversion_error = "Помилка конвертації",
-       .error = "Помилка",
-       .tabs = {"Калькулятор", "Конвертер валют", "Конвертер розмірів", "Конвертер ваги",
-                "Конвертер довжини", "Конвертер об’єму", "Конвертер часу", "Конвертер температури",
-                "Конвертер швидкості", "Перекладач"},
-       .currency_fallback = {"USD - Долар США", "EUR - Євро", "RUB - Російський рубль"}},
-  };
-  return languages;
-}
+// The fallback currencies' codes, in the order of the list; each one's text is
+// "currency_fallback.<code>".
+constexpr const char *kFallbackCurrencies[] = {"USD", "EUR", "RUB"};
 
-// The translator's line under its output when it was asked to detect the
-// language ("%1" is the language's English name, as the lists show it).
-struct TranslatorNotes {
-  const char *code;
-  const char *detected_language;
-};
+QString tab_text_key(const QString &tab_key) { return QStringLiteral("tab.") + tab_key; }
 
-constexpr TranslatorNotes kTranslatorNotes[] = {
-    {"en", "Detected language: %1"}, {"ru", "Определён язык: %1"},  {"zh", "检测到的语言: %1"},
-    {"de", "Erkannte Sprache: %1"},  {"fr", "Langue détectée: %1"}, {"uk", "Визначено мову: %1"},
-};
-
-void add_translator_notes(LanguageEntry &entry, const char *code) {
-  const auto notes = std::find_if(
-      std::begin(kTranslatorNotes), std::end(kTranslatorNotes),
-      [&](const TranslatorNotes &candidate) { return std::string_view(code) == candidate.code; });
-  if (notes == std::end(kTranslatorNotes))
-    throw std::logic_error("no translator notes for " + std::string(code));
-  entry.emplace_back(QStringLiteral("detected_language"),
-                     QString::fromUtf8(notes->detected_language));
-}
-
-LanguageEntry entry_of(const LanguageTexts &w) {
-  auto s = [](const char *utf8) { return QString::fromUtf8(utf8); };
+LanguageEntry entry_of(const QString &code) {
+  auto text = [&](QAnyStringView key) { return ui_text(code, key); };
   TabNames tabs;
-  for (std::size_t i = 0; i < kTabCount; ++i)
-    tabs.emplace_back(tab_keys()[qsizetype(i)], s(w.tabs[i]));
+  for (const QString &key : tab_keys()) tabs.emplace_back(key, text(tab_text_key(key)));
   QStringList currency_fallback;
-  for (const char *name : w.currency_fallback) currency_fallback << s(name);
-  // The unit labels come from the unit records, which hold every language's.
+  for (const char *currency : kFallbackCurrencies)
+    currency_fallback << text(QStringLiteral("currency_fallback.") + QLatin1String(currency));
   UnitLists units;
   for (const UnitConverter &converter : unit_converters()) {
-    if (!converter.fixed_labels)
-      units.emplace_back(converter.key, unit_labels_in(converter, QString::fromLatin1(w.code)));
+    if (!converter.fixed_labels) units.emplace_back(converter.key, unit_labels_in(converter, code));
   }
-  return {
-      {"app_title", QStringLiteral("Mirvola")},
-      {"language", s(w.language)},
+  LanguageEntry entry{
+      {"app_title", text("app_title")},
+      {"language", text("language")},
       {"tabs", std::move(tabs)},
-      {"amount", s(w.amount)},
-      {"value", s(w.value)},
-      {"from", s(w.from)},
-      {"to", s(w.to)},
-      {"convert", s(w.convert)},
-      {"result", s(w.result)},
-      {"text", s(w.text)},
-      {"translate", s(w.translate)},
-      {"translation_error", s(w.translation_error)},
-      {"conversion_error", s(w.conversion_error)},
-      {"error", s(w.error)},
-      {"currency_fallback", std::move(currency_fallback)},
-      {"units", std::move(units)},
   };
+  for (const char *key : kTextKeys) entry.emplace_back(QLatin1String(key), text(key));
+  entry.emplace_back(QStringLiteral("currency_fallback"), std::move(currency_fallback));
+  entry.emplace_back(QStringLiteral("units"), std::move(units));
+  return entry;
 }
 
 template <class Pairs>
@@ -197,44 +65,113 @@ const auto &find_value(const Pairs &pairs, const QString &key, const char *what)
   return found->second;
 }
 
+QString text_of(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The keys the program asks every language for out of its own lists: the
+// texts of the table, each tab's names and each unit's label.
+QStringList keys_asked_for() {
+  QStringList keys{QStringLiteral("app_title"), QStringLiteral("language")};
+  for (const char *key : kTextKeys) keys << QLatin1String(key);
+  for (const char *currency : kFallbackCurrencies)
+    keys << QStringLiteral("currency_fallback.") + QLatin1String(currency);
+  for (const QString &tab : tab_keys())
+    keys << tab_text_key(tab) << QStringLiteral("tab_short.") + tab;
+  for (const UnitConverter &converter : unit_converters()) {
+    if (converter.fixed_labels) continue;
+    for (const Unit &unit : converter.units) keys << unit_text_key(converter, unit);
+  }
+  return keys;
+}
+
+// The "%1" .. "%9" a text fills in.
+QSet<QString> placeholders(const QString &text) {
+  static const QRegularExpression kPlaceholder(QStringLiteral("%[1-9]"));
+  QSet<QString> found;
+  for (const QRegularExpressionMatch &match : kPlaceholder.globalMatch(text))
+    found.insert(match.captured());
+  return found;
+}
+
 }  // namespace
 
-// Built on first use: other translation units may build a table during their
-// own static initialisation.
 const QStringList &tab_keys() {
   static const QStringList keys = [] {
-    QStringList texts;
-    for (std::string_view key : kTabKeys) texts << QLatin1String(key.data(), qsizetype(key.size()));
+    QStringList texts{QStringLiteral("calculator"), QStringLiteral("currency")};
+    for (const UnitConverter &converter : unit_converters()) texts << converter.key;
+    texts << QStringLiteral("translator");
     return texts;
   }();
   return keys;
 }
 
-// In the order of the language list; a language without texts is a fault the
-// core tests catch here.
+// In the order of the language list.
 TextTable build_text_table() {
   TextTable table;
-  for (const InterfaceLanguage &language : kInterfaceLanguages) {
-    const auto texts = std::find_if(
-        all_languages().begin(), all_languages().end(),
-        [&](const LanguageTexts &candidate) { return language.code == candidate.code; });
-    if (texts == all_languages().end())
-      throw std::logic_error("no texts for " + std::string(language.code));
-    LanguageEntry entry = entry_of(*texts);
-    add_translator_notes(entry, texts->code);
-    table.emplace_back(QString::fromUtf8(language.code), std::move(entry));
-  }
+  for (const QString &code : interface_language_codes()) table.emplace_back(code, entry_of(code));
   return table;
 }
 
 LanguageNames build_language_names() {
   LanguageNames names;
-  for (const InterfaceLanguage &language : kInterfaceLanguages) {
-    names.emplace_back(
-        QString::fromUtf8(language.display_name.data(), qsizetype(language.display_name.size())),
-        QString::fromUtf8(language.code.data(), qsizetype(language.code.size())));
-  }
+  const QStringList codes = interface_language_codes();
+  const QStringList display_names = interface_language_names();
+  for (qsizetype i = 0; i < codes.size(); ++i) names.emplace_back(display_names[i], codes[i]);
   return names;
+}
+
+QStringList language_file_gaps(const LanguageFile &reference, const LanguageFile &file) {
+  QHash<QString, QString> wanted;  // the reference's key -> text
+  for (const TextRow &row : reference.texts) wanted.insert(text_of(row.key), text_of(row.text));
+  const QString code = text_of(file.code);
+  QStringList gaps;
+  if (file.display_name.empty()) gaps << code + QStringLiteral(" has no display name");
+  QHash<QString, QString> given;
+  for (const TextRow &row : file.texts) {
+    const QString key = text_of(row.key);
+    if (given.contains(key)) gaps << code + QStringLiteral(" gives ") + key + " twice";
+    if (!wanted.contains(key))
+      gaps << code + QStringLiteral(" has ") + key + ", which " + text_of(reference.code) +
+                  " lacks";
+    given.insert(key, text_of(row.text));
+  }
+  for (const TextRow &row : reference.texts) {
+    const QString key = text_of(row.key);
+    const QString text = given.value(key);
+    if (text.isEmpty()) {
+      gaps << code + QStringLiteral(" lacks ") + key;
+      continue;
+    }
+    if (key == QLatin1String("plural_rule") && !plural_rules().contains(text))
+      gaps << code + QStringLiteral(": plural_rule names no rule: ") + text;
+    const QSet<QString> asked = placeholders(wanted.value(key));
+    const QSet<QString> filled = placeholders(text);
+    for (const QString &mark : asked - filled)
+      gaps << code + QStringLiteral(": ") + key + " lacks " + mark;
+    for (const QString &mark : filled - asked)
+      gaps << code + QStringLiteral(": ") + key + " has " + mark + ", which " +
+                  text_of(reference.code) + "'s lacks";
+  }
+  return gaps;
+}
+
+QStringList language_gaps() {
+  const LanguageFile &english = *interface_languages().front();
+  QSet<QString> keys;
+  for (const TextRow &row : english.texts) keys.insert(text_of(row.key));
+  QStringList gaps;
+  for (const QString &key : keys_asked_for()) {
+    if (!keys.contains(key)) gaps << QStringLiteral("en lacks ") + key;
+  }
+  QSet<QString> codes;
+  for (const LanguageFile *file : interface_languages()) {
+    const QString code = text_of(file->code);
+    if (codes.contains(code)) gaps << QStringLiteral("two languages have the code ") + code;
+    codes.insert(code);
+    gaps << language_file_gaps(english, *file);
+  }
+  return gaps;
 }
 
 const TextEntry &text_entry(const TextTable &table, const QString &language, const QString &key) {
@@ -279,40 +216,6 @@ std::optional<QString> display_name_of(const LanguageNames &names, const QString
     if (language == code) return name;
   }
   return std::nullopt;
-}
-
-QStringList text_table_gaps() {
-  QStringList gaps;
-  for (const auto &[code, entry] : build_text_table()) {
-    for (const auto &[key, value] : entry) {
-      const QString *text = std::get_if<QString>(&value);
-      if (text != nullptr && text->isEmpty()) gaps << code + " has no text for " + key;
-    }
-  }
-  for (const LanguageTexts &texts : all_languages()) {
-    gaps << missing_entries(texts.code, texts.tabs, tab_keys(), "tab name");
-    // The fallback currencies' codes, in the order each row lists them.
-    gaps << missing_entries(texts.code, texts.currency_fallback, {"USD", "EUR", "RUB"},
-                            "fallback currency name");
-  }
-  // The unit labels, in the unit records: one per language, in its order.
-  const QStringList codes = interface_language_codes();
-  for (const UnitConverter &converter : unit_converters()) {
-    if (converter.fixed_labels) continue;
-    for (const Unit &unit : converter.units) {
-      std::size_t filled = kLanguageCount;  // the given labels end before this position
-      while (filled > 0 && !entry_given(unit.labels[filled - 1])) --filled;
-      for (std::size_t row = 0; row < kLanguageCount; ++row) {
-        if (entry_given(unit.labels[row])) continue;
-        QString gap =
-            codes[qsizetype(row)] + " has no unit label for " + converter.key + " " + unit.id;
-        if (row >= filled && filled > 0)
-          gap += " (the unit's labels end early: was one left out before it?)";
-        gaps << gap;
-      }
-    }
-  }
-  return gaps;
 }
 
 }  // namespace mirvola

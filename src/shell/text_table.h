@@ -1,12 +1,13 @@
 #pragma once
-// The interface's words in every interface language. Built once per window and only read.
+// The interface's words in the shapes the screen asks for: the text table
+// `translations` (texts, the tab names, the fallback currencies, the unit
+// lists by quantity), built once per window from the language files and only
+// read; the tab list; and the one check that every language file has every
+// text.
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -24,28 +25,33 @@ using TextEntry = std::variant<QString, TabNames, QStringList, UnitLists>;
 // The keys of a language, in their order.
 using LanguageEntry = std::vector<std::pair<QString, TextEntry>>;
 
-// Language code -> entry, in the order of kInterfaceLanguages.
+// Language code -> entry, in the order of interface_languages().
 using TextTable = std::vector<std::pair<QString, LanguageEntry>>;
 
 // Display name -> language code, in the switcher's order.
 using LanguageNames = std::vector<std::pair<QString, QString>>;
 
-// The tab keys in tab order: the one place that order is written.
-inline constexpr std::array<std::string_view, 10> kTabKeys{
-    "calculator", "currency", "data_size",   "weight", "length",
-    "volume",     "time",     "temperature", "speed",  "translator"};
-inline constexpr std::size_t kTabCount = kTabKeys.size();
-
-// kTabKeys as texts.
+// The tab keys in tab order: the calculator and the currency converter, then
+// every unit converter in the order of its records (unit_converters()), then
+// the translator. Every list of tabs is this one.
 const QStringList &tab_keys();
 
 TextTable build_text_table();
 LanguageNames build_language_names();
 
-// What the languages' rows of the table lack, texts, tab names, fallback
-// currencies and unit labels, one line each ("fr has no tab name for
-// translator"); empty when every language has everything.
-QStringList text_table_gaps();
+// Every text some language file lacks or should not have, one line each, by
+// language and key: "es lacks tab.pressure", "es has tab.presure, which
+// English lacks", "es gives result twice", "es: rates_date lacks %1"; and each
+// text the tabs and the unit records ask for that English lacks. Empty when
+// every file is complete.
+QStringList language_gaps();
+
+struct LanguageFile;
+// What `file` lacks or has beyond `reference`, by key, in the words of
+// language_gaps(): missing or empty texts, unknown or repeated keys,
+// "%1".."%9" the two do not share, and a plural_rule that names no rule
+// ("es: plural_rule names no rule: dual").
+QStringList language_file_gaps(const LanguageFile &reference, const LanguageFile &file);
 
 // The entry of `key` in `language`; throws std::out_of_range for an unknown code or key.
 const TextEntry &text_entry(const TextTable &table, const QString &language, const QString &key);

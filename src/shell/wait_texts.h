@@ -1,7 +1,7 @@
 #pragma once
 // What a tool shows while it waits for a service, when a wait is cancelled,
 // and when the currency list could not be had; in every interface language
-// (English for a language outside the table).
+// (English for a code that is none).
 
 #include <QString>
 #include <QStringList>
@@ -19,12 +19,9 @@ enum class WaitText {
 
 QString wait_text(const QString &language, WaitText which);
 
-// A text's name in messages ("cancelled"); nullptr for a value past the last.
-// The values count up from 0 without a gap.
+// A text's name: its key in the language files is "wait.<name>"
+// ("wait.cancelled"). nullptr for a value past the last; the values count up
+// from 0 without a gap.
 const char *wait_text_name(WaitText which);
-
-// The texts missing in some interface language, one line each ("fr has no
-// wait text for cancelled"); empty when every text is in every language.
-QStringList wait_text_gaps();
 
 }  // namespace mirvola

@@ -343,21 +343,21 @@ void Mirvola::do_translate() {
   auto pending =
       mirvola::TranslateClient(endpoints().translation_service, languages->source,
                                languages->target, current_lang)
-          .translate(source_text, fetcher(), deadlines().translation,
-                     [this, show, languages](mirvola::TranslateOutcome outcome) {
-                       translation_wait->end();
-                       if (outcome) {
-                         remember_detected_language(*this, *languages, *outcome);
-                         show(outcome->text, {},
-                              detected_line(lang_dict, *languages, *outcome,
-                                            text(QStringLiteral("detected_language"))));
-                       } else {
-                         show(text(QStringLiteral("translation_error")),
-                              mirvola::failure_line(current_lang, outcome.error().failure,
-                                                    outcome.error().http_status),
-                              {});
-                       }
-                     });
+          .translate(
+              source_text, fetcher(), deadlines().translation,
+              [this, show, languages](mirvola::TranslateOutcome outcome) {
+                translation_wait->end();
+                if (outcome) {
+                  remember_detected_language(*this, *languages, *outcome);
+                  show(outcome->text, {},
+                       detected_line(lang_dict, *languages, *outcome, text("detected_language")));
+                } else {
+                  show(text(QStringLiteral("translation_error")),
+                       mirvola::failure_line(current_lang, outcome.error().failure,
+                                             outcome.error().http_status),
+                       {});
+                }
+              });
   translation_wait->start(
       std::move(pending), mirvola::wait_text(current_lang, mirvola::WaitText::AskingTranslation),
       mirvola::wait_text(current_lang, mirvola::WaitText::Cancel), [this] {

@@ -26,11 +26,13 @@ TEST(AccessibleNames, EveryLanguageNamesEveryKeyAndNoTwoAlike) {
   }
 }
 
-TEST(AccessibleNames, UnknownKeyOrLanguageGivesNoName) {
+TEST(AccessibleNames, UnknownKeyGivesNoNameAndUnknownLanguageEnglish) {
   // A digit key keeps its caption as its name.
   EXPECT_TRUE(accessible_name("en", "7").isEmpty());
   EXPECT_TRUE(accessible_name("en", "").isEmpty());
-  EXPECT_TRUE(accessible_name("es", "divide").isEmpty());
+  // "xx" is no language code at all, as every text reads English there.
+  EXPECT_EQ(accessible_name("xx", "divide"), "divide");
+  EXPECT_EQ(accessible_name("de", "divide"), "geteilt durch");
 }
 
 }  // namespace

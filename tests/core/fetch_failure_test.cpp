@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/interface_languages.h"
 #include "support/qt_printing.h"
 
 namespace {
@@ -20,11 +21,10 @@ TEST(FetchFailure, AWholeReplyThatIsNoAnswerIsAnErrorStatusOrUnreadable) {
 
 TEST(FetchFailure, EveryReasonHasALineInEveryLanguageAndAnErrorNamesItsStatus) {
   for (int value = 0; const char *name = mirvola::failure_name(FetchFailure(value)); ++value) {
-    for (const char *language : {"en", "ru", "zh", "de", "fr", "uk"}) {
-      const QString line =
-          mirvola::failure_line(QString::fromLatin1(language), FetchFailure(value), 429);
-      EXPECT_FALSE(line.isEmpty()) << name << " in " << language;
-      EXPECT_FALSE(line.contains('%')) << name << " in " << language;
+    for (const QString &language : mirvola::interface_language_codes()) {
+      const QString line = mirvola::failure_line(language, FetchFailure(value), 429);
+      EXPECT_FALSE(line.isEmpty()) << name << " in " << language.toStdString();
+      EXPECT_FALSE(line.contains('%')) << name << " in " << language.toStdString();
     }
   }
   EXPECT_EQ(mirvola::failure_line("en", FetchFailure::ServiceError, 503),

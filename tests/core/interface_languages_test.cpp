@@ -1,72 +1,67 @@
-// Every interface language has every piece the window shows or speaks: a
-// language added to the list and forgotten in one table, or one entry left
-// out of a row, fails here with the language and the entry named.
+// Every interface language has every text the window shows or speaks: one
+// check compares each language's file with English, key by key, and with what
+// the tabs and unit records ask for.
 
 #include "shell/interface_languages.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <utility>
-
-#include "calculator/calculator_cues.h"
-#include "net/fetch_failure.h"
-#include "shell/accessible_names.h"
-#include "shell/extra_texts.h"
-#include "shell/short_tab_names.h"
+#include "converters/rate_protocol.h"
+#include "shell/language_file.h"
 #include "shell/text_table.h"
-#include "shell/wait_texts.h"
 #include "support/qt_printing.h"
 
 namespace mirvola {
 namespace {
 
-// Each table names what its rows lack; the message says which language lacks
-// what, so a forgotten entry is found without a debugger.
-TEST(InterfaceLanguages, NoTableLacksAnEntry) {
-  const std::pair<const char *, QStringList> tables[] = {
-      {"shell/text_table.cpp and the unit records", text_table_gaps()},
-      {"shell/short_tab_names.cpp", short_tab_name_gaps()},
-      {"shell/accessible_names.cpp", accessible_name_gaps()},
-      {"shell/extra_texts.cpp", extra_text_gaps()},
-      {"shell/wait_texts.cpp", wait_text_gaps()},
-      {"calculator/calculator_cues.cpp", cue_text_gaps()},
-      {"net/fetch_failure.cpp", failure_text_gaps()},
-  };
-  for (const auto &[file, gaps] : tables)
-    EXPECT_TRUE(gaps.isEmpty()) << file << ":\n  " << gaps.join("\n  ").toStdString();
+TEST(InterfaceLanguages, NoLanguageFileLacksAText) {
+  const QStringList gaps = language_gaps();
+  EXPECT_TRUE(gaps.isEmpty()) << "shell/languages/:\n  " << gaps.join("\n  ").toStdString();
 }
 
-// What a gap looks like: a null or an empty text in the middle of a row, and a
-// row that ends early, where one left out before moved the rest up.
-TEST(InterfaceLanguages, MissingEntriesAreNamedByLanguageAndKey) {
-  const QStringList keys{"calculator", "currency", "weight", "translator"};
-  const std::array<const char *, 4> middle{"Calculatrice", nullptr, "", "Traducteur"};
-  EXPECT_EQ(missing_entries("fr", middle, keys, "tab name"),
-            QStringList({"fr has no tab name for currency", "fr has no tab name for weight"}));
-  const std::array<const char *, 2> short_row{"Calculatrice", "Poids"};
-  EXPECT_EQ(missing_entries("fr", short_row, keys, "tab name"),
-            QStringList({"fr has no tab name for weight (the row ends early: was one left out "
-                         "before it?)",
-                         "fr has no tab name for translator (the row ends early: was one left "
-                         "out before it?)"}));
-  EXPECT_TRUE(missing_entries("fr", short_row, {"calculator"}, "tab name").isEmpty());
+TEST(InterfaceLanguages, EnglishComesFirstAndEveryCodeHasItsPlace) {
+  const QStringList codes = interface_language_codes();
+  ASSERT_FALSE(codes.isEmpty());
+  EXPECT_EQ(codes.front(), "en");
+  for (qsizetype i = 0; i < codes.size(); ++i) EXPECT_EQ(language_index(codes[i]), std::size_t(i));
+  EXPECT_EQ(language_index("EN"), std::nullopt);
+  EXPECT_EQ(language_index("xx"), std::nullopt);
+  EXPECT_EQ(language_index(""), std::nullopt);
 }
 
-// A language's date line is its own, not the English fallback.
-TEST(InterfaceLanguages, EveryLanguageHasItsOwnRatesDateLine) {
-  const QString english_date_line = rates_date_line("en", "2026-09-29");
+// A language's own texts, not English ones copied in: the lines a user sees
+// most often differ from English in every other language.
+TEST(InterfaceLanguages, EveryLanguageHasItsOwnWords) {
   for (const QString &code : interface_language_codes()) {
-    const QString date_line = rates_date_line(code, "2026-09-29");
-    EXPECT_TRUE(date_line.contains("2026-09-29")) << code.toStdString();
-    if (code != "en") {
-      EXPECT_NE(date_line, english_date_line) << code.toStdString();
-    }
+    if (code == "en") continue;
+    for (const char *key : {"rates_date", "result", "tab.translator", "wait.cancel"})
+      EXPECT_NE(ui_text(code, key), ui_text("en", key)) << code.toStdString() << " " << key;
   }
 }
 
+// What the check says about a file with every kind of fault, each by its key:
+// no hint about positions, since a file has none.
+TEST(InterfaceLanguages, AGapIsNamedByItsKey) {
+  constexpr TextRow kEnglish[] = {{"result", "Result:"},
+                                  {"rates_date", "Rates of %1"},
+                                  {"tab.pressure", "Pressure"},
+                                  {"plural_rule", "one_other"}};
+  constexpr TextRow kFaulty[] = {{"result", "Resultado:"},
+                                 {"rates_date", "Tipos de cambio"},
+                                 {"result", "Resultado:"},
+                                 {"tab.presure", "Presión %1"},
+                                 {"plural_rule", "dual"}};
+  const LanguageFile english{.code = "en", .display_name = "English", .texts = kEnglish};
+  const LanguageFile faulty{.code = "es", .display_name = "", .texts = kFaulty};
+  EXPECT_EQ(language_file_gaps(english, faulty),
+            QStringList({"es has no display name", "es gives result twice",
+                         "es has tab.presure, which en lacks", "es: rates_date lacks %1",
+                         "es lacks tab.pressure", "es: plural_rule names no rule: dual"}));
+  EXPECT_TRUE(language_file_gaps(english, english).isEmpty());
+}
+
 // Stale rates say their age, with the word for days in the form the count
-// asks for; rates of up to three days back read as before.
+// asks for by the language file's plural rule; rates of up to three days back read as before.
 TEST(InterfaceLanguages, RatesLineSaysHowOldStaleRatesAre) {
   const QDate today(2026, 12, 18);
   struct Case {
@@ -79,6 +74,7 @@ TEST(InterfaceLanguages, RatesLineSaysHowOldStaleRatesAre) {
       {"en", "2026-12-18", "Rates of 2026-12-18", false},
       {"en", "2026-12-15", "Rates of 2026-12-15", false},
       {"en", "2026-09-29", "Rates of 2026-09-29: 80 days old", true},
+      {"en", "2026-11-27", "Rates of 2026-11-27: 21 days old", true},
       {"de", "2026-09-29", "Kurse vom 2026-09-29: 80 Tage alt", true},
       {"fr", "2026-12-14", "Taux du 2026-12-14 : vieux de 4 jours", true},
       {"zh", "2026-09-29", "汇率日期：2026-09-29，已过去 80 天", true},
@@ -87,6 +83,7 @@ TEST(InterfaceLanguages, RatesLineSaysHowOldStaleRatesAre) {
       {"ru", "2026-11-23", "Курсы на 2026-11-23: устарели на 25 дней", true},
       {"ru", "2026-08-29", "Курсы на 2026-08-29: устарели на 111 дней", true},
       {"ru", "2026-12-15", "Курсы на 2026-12-15", false},
+      {"uk", "2026-11-27", "Курси на 2026-11-27: застаріли на 21 день", true},
       {"uk", "2026-11-26", "Курси на 2026-11-26: застаріли на 22 дні", true},
       {"uk", "2026-09-29", "Курси на 2026-09-29: застаріли на 80 днів", true},
   };
@@ -101,23 +98,17 @@ TEST(InterfaceLanguages, RatesLineSaysHowOldStaleRatesAre) {
 // language's users read them.
 TEST(InterfaceLanguages, EveryLanguageHasItsOwnListOfKeys) {
   for (const QString &code : interface_language_codes()) {
-    const QString list = key_list_text(code);
+    const QString list = ui_text(code, "key_list.text");
     EXPECT_TRUE(list.contains("F1") && list.contains("^") && list.contains("⇅"))
         << code.toStdString();
     if (code != "en") {
-      EXPECT_NE(list, key_list_text("en")) << code.toStdString();
-      EXPECT_NE(key_list_title(code), key_list_title("en")) << code.toStdString();
+      EXPECT_NE(list, ui_text("en", "key_list.text")) << code.toStdString();
+      EXPECT_NE(ui_text(code, "key_list.title"), ui_text("en", "key_list.title"))
+          << code.toStdString();
     }
   }
-  EXPECT_TRUE(key_list_text("de").contains("Strg+Tab"));
-  EXPECT_TRUE(key_list_text("fr").contains("Échap"));
-}
-
-TEST(InterfaceLanguages, IndexOfACode) {
-  EXPECT_EQ(language_index("en"), 0u);
-  EXPECT_EQ(language_index("uk"), kLanguageCount - 1);
-  EXPECT_EQ(language_index("EN"), std::nullopt);
-  EXPECT_EQ(language_index(""), std::nullopt);
+  EXPECT_TRUE(ui_text("de", "key_list.text").contains("Strg+Tab"));
+  EXPECT_TRUE(ui_text("fr", "key_list.text").contains("Échap"));
 }
 
 }  // namespace

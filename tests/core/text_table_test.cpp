@@ -5,16 +5,22 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "converters/unit_tables.h"
 #include "shell/interface_languages.h"
 
 using namespace mirvola;
 
 namespace {
 
-const TextTable kTable = build_text_table();
+// Built by the first test that asks, never during static start-up: a fault
+// in the language files fails a test instead of stopping the program.
+const TextTable &table() {
+  static const TextTable built = build_text_table();
+  return built;
+}
 
 const QString &text_of(const QString &language, const QString &key) {
-  return std::get<QString>(text_entry(kTable, language, key));
+  return std::get<QString>(text_entry(table(), language, key));
 }
 
 TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
@@ -34,13 +40,12 @@ TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
                          "conversion_error",
                          "error",
                          "currency_fallback",
-                         "units",
-                         "detected_language"};
-  ASSERT_EQ(kTable.size(), codes.size());
+                         "units"};
+  ASSERT_EQ(table().size(), std::size_t(codes.size()));
   for (qsizetype i = 0; i < codes.size(); ++i) {
-    EXPECT_EQ(kTable[i].first, codes[i]);
+    EXPECT_EQ(table()[i].first, codes[i]);
     QStringList seen;
-    for (const auto &[key, entry] : kTable[i].second) seen << key;
+    for (const auto &[key, entry] : table()[i].second) seen << key;
     EXPECT_EQ(seen, keys) << codes[i].toStdString();
   }
 }
@@ -48,23 +53,33 @@ TEST(TextTable, LanguagesAndKeysComeInTheirFixedOrder) {
 TEST(TextTable, EveryLanguageHasTheSameShapes) {
   const std::pair<const char *, qsizetype> kCounts[] = {
       {"weight", 6}, {"length", 5}, {"volume", 4}, {"time", 8}, {"temperature", 3}, {"speed", 4}};
-  for (const auto &[code, entry] : kTable) {
+  std::size_t labelled = 0;  // the converters whose labels are the language's
+  for (const UnitConverter &converter : unit_converters()) labelled += !converter.fixed_labels;
+  for (const auto &[code, entry] : table()) {
     SCOPED_TRACE(code.toStdString());
-    const auto &tabs = std::get<TabNames>(text_entry(kTable, code, "tabs"));
-    ASSERT_EQ(tabs.size(), 10u);
+    const auto &tabs = std::get<TabNames>(text_entry(table(), code, "tabs"));
+    ASSERT_EQ(tabs.size(), std::size_t(tab_keys().size()));
+    QStringList keys;
     QSet<QString> distinct_tabs;
-    for (const auto &[key, name] : tabs) distinct_tabs.insert(name);
-    EXPECT_EQ(distinct_tabs.size(), 10) << "tab names must be distinct";
+    QSet<QString> distinct_short;
+    for (const auto &[key, name] : tabs) {
+      keys << key;
+      distinct_tabs.insert(name);
+      distinct_short.insert(ui_text(code, QStringLiteral("tab_short.") + key));
+    }
+    EXPECT_EQ(keys, tab_keys()) << "the tabs in tab order";
+    EXPECT_EQ(distinct_tabs.size(), tab_keys().size()) << "tab names must be distinct";
+    EXPECT_EQ(distinct_short.size(), tab_keys().size()) << "short tab names must be distinct";
 
-    const auto &units = std::get<UnitLists>(text_entry(kTable, code, "units"));
-    ASSERT_EQ(units.size(), 6u);
+    const auto &units = std::get<UnitLists>(text_entry(table(), code, "units"));
+    ASSERT_EQ(units.size(), labelled);
     for (const auto &[quantity, count] : kCounts) {
       const QStringList &labels = unit_labels(units, quantity);
       EXPECT_EQ(labels.size(), count) << quantity;
       EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), count) << quantity;
     }
 
-    const auto &fallback = std::get<QStringList>(text_entry(kTable, code, "currency_fallback"));
+    const auto &fallback = std::get<QStringList>(text_entry(table(), code, "currency_fallback"));
     ASSERT_EQ(fallback.size(), 3);
     const char *kCodes[] = {"USD - ", "EUR - ", "RUB - "};
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(fallback[i].startsWith(kCodes[i]));
@@ -77,14 +92,15 @@ TEST(TextTable, EveryLanguageHasTheSameShapes) {
       EXPECT_TRUE(caption.match(text_of(code, key)).hasMatch()) << key;
     }
     // The detected language's line is a caption too, the language's name after it.
-    EXPECT_TRUE(text_of(code, "detected_language").endsWith(QStringLiteral(": %1")));
-    EXPECT_TRUE(caption.match(text_of(code, "detected_language").chopped(3)).hasMatch());
+    const QString detected = ui_text(code, "detected_language");
+    EXPECT_TRUE(detected.endsWith(QStringLiteral(": %1")));
+    EXPECT_TRUE(caption.match(detected.chopped(3)).hasMatch());
   }
 }
 
 TEST(TextTable, CharactersThatAreEasyToGetWrong) {
   const auto units = [](const char *code) {
-    return std::get<UnitLists>(text_entry(kTable, code, "units"));
+    return std::get<UnitLists>(text_entry(table(), code, "units"));
   };
   EXPECT_EQ(unit_labels(units("en"), "volume")[3], QString::fromUtf8("m\u00b3 (Cubic meter)"));
   EXPECT_EQ(unit_labels(units("ru"), "volume")[3],
@@ -96,7 +112,7 @@ TEST(TextTable, CharactersThatAreEasyToGetWrong) {
   EXPECT_TRUE(
       unit_labels(units("ru"), "temperature")[0].startsWith(QString::fromUtf8("\u00b0C (")));
   EXPECT_TRUE(unit_labels(units("uk"), "temperature")[2].startsWith(QStringLiteral("K (")));
-  const auto &uk_tabs = std::get<TabNames>(text_entry(kTable, "uk", "tabs"));
+  const auto &uk_tabs = std::get<TabNames>(text_entry(table(), "uk", "tabs"));
   EXPECT_EQ(tab_name(uk_tabs, "volume"),
             QString::fromUtf8("\u041a\u043e\u043d\u0432\u0435\u0440\u0442\u0435\u0440 "
                               "\u043e\u0431\u2019\u0454\u043c\u0443"));
@@ -109,19 +125,25 @@ TEST(TextTable, LookupsByLanguage) {
   EXPECT_EQ(text_of("de", "result"), "Ergebnis:");
   EXPECT_EQ(text_of("de", "language"), "Sprache");
   EXPECT_EQ(text_of("de", "error"), "Fehler");
-  EXPECT_EQ(std::get<QStringList>(text_entry(kTable, "zh", "currency_fallback")),
+  EXPECT_EQ(std::get<QStringList>(text_entry(table(), "zh", "currency_fallback")),
             QStringList({QString::fromUtf8("USD - 美元"), QString::fromUtf8("EUR - 欧元"),
                          QString::fromUtf8("RUB - 俄罗斯卢布")}));
-  EXPECT_THROW(text_entry(kTable, "en", "no_such_key"), std::out_of_range);
-  EXPECT_THROW(text_entry(kTable, "xx", "error"), std::out_of_range);
+  EXPECT_THROW(text_entry(table(), "en", "no_such_key"), std::out_of_range);
+  EXPECT_THROW(text_entry(table(), "xx", "error"), std::out_of_range);
+  // The window's other texts come from the same files, by key.
+  EXPECT_EQ(ui_text("fr", "tab_short.weight"), "Poids");
+  EXPECT_EQ(ui_text("zh", "tab_short.translator"), QString::fromUtf8("翻译器"));
+  EXPECT_EQ(ui_text("de", "result"), "Ergebnis:");
+  EXPECT_EQ(ui_text("xx", "result"), "Result:") << "a code that is no language reads English";
+  EXPECT_TRUE(ui_text("en", "no_such_key").isEmpty());
 }
 
 // English comes first: it is the language a window starts in.
 TEST(LanguageNames, SelfNamesInSwitcherOrderEnglishFirst) {
   const LanguageNames names = build_language_names();
-  ASSERT_EQ(names.size(), kLanguageCount);
+  ASSERT_EQ(names.size(), interface_languages().size());
   EXPECT_EQ(names.front(), std::make_pair(QStringLiteral("English"), QStringLiteral("en")));
-  for (std::size_t i = 0; i < kLanguageCount; ++i) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(names[i].second, interface_language_codes().at(qsizetype(i)));
     EXPECT_EQ(names[i].first, interface_language_names().at(qsizetype(i)));
   }

@@ -41,8 +41,8 @@ TEST(UnitTables, DataSizeLabelsAreCyrillicWithPowersOf1024) {
         << i;
   }
   EXPECT_EQ(size.units[8].conversion.multiply, 1208925819614629174706176.0);
-  for (const InterfaceLanguage &language : kInterfaceLanguages) {
-    EXPECT_EQ(unit_labels_in(size, QString::fromUtf8(language.code)), data_size_labels());
+  for (const QString &code : interface_language_codes()) {
+    EXPECT_EQ(unit_labels_in(size, code), data_size_labels());
   }
 }
 
@@ -62,12 +62,11 @@ TEST(UnitTables, ShortUnitsAreTheSymbolsOfEachList) {
   EXPECT_EQ(converter("time").short_units.size(), 8);
 }
 
-// Every unit has a distinct id and symbol and a label in every language; the
-// default choices are among the units.
+// Every unit has a distinct id and symbol (its label in every language is
+// checked with the language files); the default choices are among the units.
 TEST(UnitTables, EveryUnitIsOneCompleteRecord) {
   const TextTable table = build_text_table();
   const TabNames &tabs = tab_names_of(table, "en");
-  ASSERT_EQ(unit_converters().size(), 7u);
   for (const UnitConverter &c : unit_converters()) {
     SCOPED_TRACE(c.key.toStdString());
     EXPECT_NO_THROW(tab_name(tabs, c.key)) << "a converter is a tab";
@@ -82,11 +81,6 @@ TEST(UnitTables, EveryUnitIsOneCompleteRecord) {
     for (const Unit &unit : c.units) {
       EXPECT_NE(unit.conversion.multiply, 0.0) << unit.id;
       EXPECT_NE(unit.conversion.divide, 0.0) << unit.id;
-      if (c.fixed_labels) continue;
-      for (std::size_t i = 0; i < kLanguageCount; ++i) {
-        EXPECT_TRUE(unit.labels[i] && *unit.labels[i])
-            << unit.id << " has no label in " << kInterfaceLanguages[i].code;
-      }
     }
   }
 }
@@ -100,8 +94,7 @@ TEST(UnitTables, EveryLanguageLabelNamesTheSameUnitAsTheEnglishOne) {
   for (const UnitConverter &c : unit_converters()) {
     if (c.fixed_labels) continue;
     const QStringList english = unit_labels_of(table, "en", c.key);
-    for (const InterfaceLanguage &language : kInterfaceLanguages) {
-      const QString code = QString::fromUtf8(language.code);
+    for (const QString &code : interface_language_codes()) {
       SCOPED_TRACE(c.key.toStdString() + " " + code.toStdString());
       const QStringList labels = unit_labels_of(table, code, c.key);
       ASSERT_EQ(labels.size(), english.size());

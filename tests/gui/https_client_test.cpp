@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -311,6 +312,24 @@ TEST(Fetch, ADroppedRequestEndsWithItsConnectionAndNeverReports) {
     return fetcher.fetch({.url = at(server, "/list.json")}, std::move(done));
   });
   ASSERT_TRUE(next);
+  EXPECT_EQ(server.connections(), 2);
+}
+
+TEST(Fetch, DroppingARequestLeavesAnotherToTheSameHostOnItsConnection) {
+  // Both are with the service when one is dropped (a rebuilt screen's request
+  // replacing its predecessor's, say); the other's answer still comes.
+  test_support::HangingServer server(800ms, R"({"usd": "US Dollar"})");
+  HttpsFetcher fetcher;
+  std::optional<Fetched<FetchReply>> kept_outcome;
+  auto kept = fetcher.fetch({.url = at(server, "/kept.json")},
+                            [&](Fetched<FetchReply> outcome) { kept_outcome = outcome; });
+  auto dropped = fetcher.fetch({.url = at(server, "/dropped.json")}, [](Fetched<FetchReply>) {});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.request_targets().size() == 2; }, 5000));
+  dropped.reset();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kept_outcome.has_value(); }, 5000));
+  ASSERT_TRUE(*kept_outcome) << "failed: " << int(kept_outcome->error().failure);
+  EXPECT_EQ((*kept_outcome)->body, R"({"usd": "US Dollar"})");
   EXPECT_EQ(server.connections(), 2);
 }
 

@@ -309,24 +309,27 @@ TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
   show_active(window);
   QTabBar *list = named<QTabWidget>(window, "tabview")->tabBar();
   list->setFocus();
+  const int last = list->count() - 1;
   struct Step {
     Qt::Key key;
     int index;
   };
-  for (const Step &step : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1},
-                           Step{Qt::Key_End, 9}, Step{Qt::Key_Down, 9}, Step{Qt::Key_Left, 8},
-                           Step{Qt::Key_Home, 0}, Step{Qt::Key_Up, 0}, Step{Qt::Key_Right, 1}}) {
+  for (const Step &step :
+       {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1}, Step{Qt::Key_End, last},
+        Step{Qt::Key_Down, last}, Step{Qt::Key_Left, last - 1}, Step{Qt::Key_Home, 0},
+        Step{Qt::Key_Up, 0}, Step{Qt::Key_Right, 1}}) {
     QTest::keyClick(list, step.key);
     EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), step.index)
         << "key " << std::hex << step.key;
   }
   EXPECT_TRUE(list->hasFocus());
 
-  // Ten tools, the current one selected and focused, the others selectable.
+  // Every tool, the current one selected and focused, the others selectable.
   QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(list);
   ASSERT_EQ(tabs->role(), QAccessible::PageTabList);
-  ASSERT_EQ(tabs->childCount(), 10) << "the hidden scroll buttons are not counted";
-  for (int i = 0; i < 10; ++i) {
+  ASSERT_EQ(tabs->childCount(), window.tab_keys.size())
+      << "the hidden scroll buttons are not counted";
+  for (int i = 0; i < tabs->childCount(); ++i) {
     QAccessibleInterface *tab = tabs->child(i);
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->role(), QAccessible::PageTab);
@@ -352,20 +355,21 @@ TEST(Keyboard, TheTabListCountsItsScrollButtonsOnlyWhileTheyShow) {
   show_active(window);
   QTabBar *list = named<QTabWidget>(window, "tabview")->tabBar();
   QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(list);
-  ASSERT_EQ(tabs->childCount(), 10);
+  const int tools = int(window.tab_keys.size());
+  ASSERT_EQ(tabs->childCount(), tools);
   window.resize(1000, 200);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == 12; }))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == tools + 2; }))
       << "no scroll buttons in a window 200 pixels high";
-  for (int i = 10; i < 12; ++i) {
+  for (int i = tools; i < tools + 2; ++i) {
     QAccessibleInterface *button = tabs->child(i);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->role(), QAccessible::Button);
     EXPECT_FALSE(button->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(tabs->indexOfChild(button), i);
   }
-  EXPECT_EQ(tabs->child(10)->text(QAccessible::Name), "Scroll up");
+  EXPECT_EQ(tabs->child(tools)->text(QAccessible::Name), "Scroll up");
   window.resize(1000, 750);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == 10; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->childCount() == tools; }));
 }
 
 // From the tab list, Tab goes straight into the open tool's controls: no

@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "converters/unit_tables.h"
 #include "mirvola.h"
 #include "shell/interface_languages.h"
 #include "support/hanging_server.h"
@@ -113,15 +114,21 @@ void scroll_to_top(QScrollArea *scroll) {
   scroll->horizontalScrollBar()->setValue(0);
 }
 
-// The converter forms, by their object names' prefix.
+// The converter forms, by their object names' prefix: the currency tab's
+// (named on its own) and every unit converter's, from its record.
 struct FormNames {
-  const char *tab_key;
-  const char *prefix;
+  QString tab_key;
+  QString prefix;
 };
-constexpr FormNames kForms[] = {
-    {"currency", ""},  {"data_size", "size"}, {"weight", "weight"},    {"length", "len"},
-    {"volume", "vol"}, {"time", "time"},      {"temperature", "temp"}, {"speed", "speed"},
-};
+const std::vector<FormNames> &forms() {
+  static const std::vector<FormNames> all = [] {
+    std::vector<FormNames> names{{QStringLiteral("currency"), QString()}};
+    for (const mirvola::UnitConverter &converter : mirvola::unit_converters())
+      names.push_back({converter.key, mirvola::widget_prefix(converter)});
+    return names;
+  }();
+  return all;
+}
 
 struct Form {
   QLineEdit *value = nullptr;
@@ -132,14 +139,14 @@ struct Form {
 };
 
 Form form_of(const Mirvola &window, const FormNames &names) {
-  if (names.prefix[0] == '\0') {
+  if (names.prefix.isEmpty()) {
     return {named<QLineEdit>(window, "amount_entry"), named<QComboBox>(window, "from_combo"),
             named<QComboBox>(window, "to_combo"),
             named<QLineEdit>(window, "amount_entry")->parentWidget()->findChild<QPushButton *>(),
             named<QLabel>(window, "result_label")};
   }
   QWidget *screen = window.centralWidget();
-  const QString prefix = QString::fromLatin1(names.prefix);
+  const QString &prefix = names.prefix;
   Form form{screen->findChild<QLineEdit *>(prefix + "_amount"),
             screen->findChild<QComboBox *>(prefix + "_from"),
             screen->findChild<QComboBox *>(prefix + "_to"), nullptr,
@@ -148,13 +155,14 @@ Form form_of(const Mirvola &window, const FormNames &names) {
   return form;
 }
 
-class EveryLanguage : public ::testing::TestWithParam<mirvola::InterfaceLanguage> {
+// By language code, which CTest's list and a failure show as it is.
+class EveryLanguage : public ::testing::TestWithParam<QString> {
  protected:
   EveryLanguage() : window(offline()) {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const std::string_view name = GetParam().display_name;
-    window.change_language(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    window.change_language(mirvola::interface_language_names().at(
+        mirvola::interface_language_codes().indexOf(GetParam())));
     settle_layout();
   }
   Mirvola window;
@@ -195,10 +203,10 @@ TEST_P(EveryLanguage, NoTwoWidgetsOfATabOverlap) {
   }
 }
 
-TEST_P(EveryLanguage, AllTenTabsStandInFullViewAtTheStartSize) {
+TEST_P(EveryLanguage, EveryTabStandsInFullViewAtTheStartSize) {
   resize_and_settle(window, kStartSize);
   QTabBar *bar = named<QTabWidget>(window, "tabview")->tabBar();
-  ASSERT_EQ(bar->count(), 10);
+  ASSERT_EQ(bar->count(), window.tab_keys.size());
   const QRect shown = bar->rect().intersected(
       QRect(bar->mapFrom(named<QTabWidget>(window, "tabview"), QPoint(0, 0)),
             named<QTabWidget>(window, "tabview")->size()));
@@ -226,14 +234,13 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
   for (const QSize size : {kStartSize, kSmallSize, kTinySize}) {
     resize_and_settle(window, size);
     ++value;
-    for (const FormNames &names : kForms) {
-      SCOPED_TRACE(std::string(names.tab_key) + " at " + size_text(size).toStdString());
-      named<QTabWidget>(window, "tabview")
-          ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    for (const FormNames &names : forms()) {
+      SCOPED_TRACE(names.tab_key.toStdString() + " at " + size_text(size).toStdString());
+      named<QTabWidget>(window, "tabview")->setCurrentIndex(window.tab_keys.indexOf(names.tab_key));
       settle_layout();
       const Form form = form_of(window, names);
       ASSERT_TRUE(form.value && form.button && form.result);
-      QScrollArea *scroll = scroll_area_of(window, QString::fromLatin1(names.tab_key));
+      QScrollArea *scroll = scroll_area_of(window, names.tab_key);
       // A unit converter's line follows the value as it is typed; Enter writes it again.
       const QString before = form.result->text();
       form.value->setText(QString::number(value) + QStringLiteral("e9"));
@@ -241,7 +248,7 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
       scroll_to_top(scroll);
       QTest::keyClick(form.value, Qt::Key_Return);
       ASSERT_TRUE(mirvola::test_support::settle(window));
-      if (names.prefix[0] != '\0') {  // offline, currency shows the same error text each time
+      if (!names.prefix.isEmpty()) {  // offline, currency shows the same error text each time
         EXPECT_NE(form.result->text(), before) << "Enter converted nothing";
       }
       EXPECT_EQ(shown_part(scroll, form.result), form.result->rect()) << "after Enter";
@@ -305,7 +312,11 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
     }
 
     const QStringList shown = bar->property("shown_names").toStringList();
-    ASSERT_EQ(shown.size(), 10);
+    ASSERT_EQ(shown.size(), window.tab_keys.size());
+    // The rows get as low as a line of text and a few pixels; only a list too
+    // long even so scrolls.
+    const bool rows_fit =
+        bar->count() * (bar->fontMetrics().height() + 4) <= bar->parentWidget()->height();
     for (int i = 0; i < bar->count(); ++i) {
       const QString &name = shown[i];
       const qsizetype ellipsis = name.indexOf(QChar(0x2026));
@@ -313,8 +324,14 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
       EXPECT_TRUE(ellipsis < 0 ? !name.trimmed().isEmpty() : ellipsis >= 4)
           << bar->tabText(i).toStdString() << " shows as '" << name.toStdString() << "'";
       EXPECT_GE(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(name));
+      if (!rows_fit) {
+        // Reachable: the list scrolls the chosen tab into view.
+        bar->setCurrentIndex(i);
+        settle_layout();
+      }
       EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << name.toStdString();
     }
+    bar->setCurrentIndex(0);
     if (size == kStartSize) {
       EXPECT_EQ(shown, [&] {
         QStringList whole;
@@ -324,7 +341,7 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
     }
     EXPECT_LE(bar->width(), named<QTabWidget>(window, "tabview")->width() / 3 + 1);
     for (const QToolButton *arrow : bar->findChildren<QToolButton *>()) {
-      EXPECT_FALSE(arrow->isVisible()) << "scroll arrows shown";
+      EXPECT_EQ(arrow->isVisible(), !rows_fit) << "scroll arrows";
     }
   }
 }
@@ -333,15 +350,14 @@ TEST_P(EveryLanguage, TheHeaderGivesWayAndEveryTabShowsAReadableName) {
 TEST_P(EveryLanguage, FromAndToBoxesLineUp) {
   for (const QSize size : {kLargeSize, kStartSize, kSmallSize, kTinySize}) {
     resize_and_settle(window, size);
-    for (const FormNames &names : kForms) {
-      named<QTabWidget>(window, "tabview")
-          ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+    for (const FormNames &names : forms()) {
+      named<QTabWidget>(window, "tabview")->setCurrentIndex(window.tab_keys.indexOf(names.tab_key));
       settle_layout();
       const Form form = form_of(window, names);
       QWidget *page = form.value->window();
       auto left_of = [&](QWidget *widget) { return widget->mapTo(page, QPoint(0, 0)).x(); };
       EXPECT_EQ(left_of(form.from), left_of(form.to))
-          << names.tab_key << " at " << size_text(size).toStdString();
+          << names.tab_key.toStdString() << " at " << size_text(size).toStdString();
       QList<QLabel *> captions;
       for (QLabel *label : form.value->parentWidget()->findChildren<QLabel *>()) {
         if (label->buddy() == form.from || label->buddy() == form.to) captions << label;
@@ -352,12 +368,12 @@ TEST_P(EveryLanguage, FromAndToBoxesLineUp) {
   }
 }
 
-std::string language_code(const ::testing::TestParamInfo<mirvola::InterfaceLanguage> &info) {
-  return std::string(info.param.code);
+std::string language_code(const ::testing::TestParamInfo<QString> &info) {
+  return info.param.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, EveryLanguage, ::testing::ValuesIn(mirvola::kInterfaceLanguages),
-                         language_code);
+INSTANTIATE_TEST_SUITE_P(Layout, EveryLanguage,
+                         ::testing::ValuesIn(mirvola::interface_language_codes()), language_code);
 
 // Down to the smallest size, the content is cut off or scrolls; the window
 // itself keeps no minimum size.
@@ -417,14 +433,12 @@ TEST(Layout, AWheelTurnOverABoxWithoutFocusScrollsThePage) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   resize_and_settle(window, kTinySize);
-  for (const FormNames &names : kForms) {
-    SCOPED_TRACE(names.tab_key);
-    named<QTabWidget>(window, "tabview")
-        ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+  for (const FormNames &names : forms()) {
+    SCOPED_TRACE(names.tab_key.toStdString());
+    named<QTabWidget>(window, "tabview")->setCurrentIndex(window.tab_keys.indexOf(names.tab_key));
     settle_layout();
     const Form form = form_of(window, names);
-    QScrollBar *page_bar =
-        scroll_area_of(window, QString::fromLatin1(names.tab_key))->verticalScrollBar();
+    QScrollBar *page_bar = scroll_area_of(window, names.tab_key)->verticalScrollBar();
     for (QComboBox *box : {form.from, form.to}) {
       form.value->setFocus(Qt::TabFocusReason);
       page_bar->setValue(0);
@@ -464,10 +478,9 @@ TEST(Layout, ABoxEnteredWithTabShowsItsLabelFromTheStart) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   resize_and_settle(window, kTinySize);
-  for (const FormNames &names : kForms) {
-    SCOPED_TRACE(names.tab_key);
-    named<QTabWidget>(window, "tabview")
-        ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+  for (const FormNames &names : forms()) {
+    SCOPED_TRACE(names.tab_key.toStdString());
+    named<QTabWidget>(window, "tabview")->setCurrentIndex(window.tab_keys.indexOf(names.tab_key));
     settle_layout();
     const Form form = form_of(window, names);
     form.value->setFocus(Qt::MouseFocusReason);
@@ -503,10 +516,9 @@ TEST(Layout, LargeWindowsKeepTheFormsInShape) {
     EXPECT_GE(frame->width(), cap - 1) << "the form does not use the room it has";
     EXPECT_NEAR(frame->x(), page->width() - frame->geometry().right() - 1, 2) << "not centred";
   };
-  for (const FormNames &names : kForms) {
-    SCOPED_TRACE(names.tab_key);
-    named<QTabWidget>(window, "tabview")
-        ->setCurrentIndex(window.tab_keys.indexOf(QString::fromLatin1(names.tab_key)));
+  for (const FormNames &names : forms()) {
+    SCOPED_TRACE(names.tab_key.toStdString());
+    named<QTabWidget>(window, "tabview")->setCurrentIndex(window.tab_keys.indexOf(names.tab_key));
     settle_layout();
     expect_capped_and_centred(form_of(window, names).value->parentWidget(), 720);
   }

@@ -42,6 +42,7 @@
 #include "calculator/calculator_keys.h"
 #include "calculator/calculator_session.h"
 #include "converters/rate_protocol.h"
+#include "converters/unit_tables.h"
 #include "mirvola.h"
 #include "net/fetch_failure.h"
 #include "numbers/number_text.h"
@@ -436,16 +437,24 @@ struct ConverterTab {
   const char *error_key;
 };
 
-const ConverterTab kConverterTabs[] = {
-    {"currency", "amount_entry", "from_combo", "to_combo", "result_label", "conversion_error"},
-    {"data_size", "size_amount", "size_from", "size_to", "size_result", "error"},
-    {"weight", "weight_amount", "weight_from", "weight_to", "weight_result", "error"},
-    {"length", "len_amount", "len_from", "len_to", "len_result", "error"},
-    {"volume", "vol_amount", "vol_from", "vol_to", "vol_result", "error"},
-    {"time", "time_amount", "time_from", "time_to", "time_result", "error"},
-    {"temperature", "temp_amount", "temp_from", "temp_to", "temp_result", "error"},
-    {"speed", "speed_amount", "speed_from", "speed_to", "speed_result", "error"},
-};
+// The currency tab first, then every unit converter of the code's records,
+// its widgets named by its prefix.
+const std::vector<ConverterTab> &converter_tabs() {
+  static std::deque<std::string> names;  // what the entries point into
+  static const std::vector<ConverterTab> tabs = [] {
+    std::vector<ConverterTab> all{
+        {"currency", "amount_entry", "from_combo", "to_combo", "result_label", "conversion_error"}};
+    for (const mirvola::UnitConverter &converter : mirvola::unit_converters()) {
+      const std::string prefix = mirvola::widget_prefix(converter).toStdString();
+      auto kept = [](std::string name) { return names.emplace_back(std::move(name)).c_str(); };
+      all.push_back({kept(converter.key.toStdString()), kept(prefix + "_amount"),
+                     kept(prefix + "_from"), kept(prefix + "_to"), kept(prefix + "_result"),
+                     "error"});
+    }
+    return all;
+  }();
+  return tabs;
+}
 
 // Every widget attribute that must exist once, under its own name, on every screen.
 const char *const kNamedWidgets[] = {
@@ -629,7 +638,7 @@ class Monkey {
                    named<QLineEdit>(window_, "calc_display")->text(),
                    named<QPlainTextEdit>(window_, "trans_output")->toPlainText(),
                    {}};
-    for (const ConverterTab &tab : kConverterTabs) {
+    for (const ConverterTab &tab : converter_tabs()) {
       state.results[QString::fromLatin1(tab.tab_key)] = named<QLabel>(window_, tab.result)->text();
     }
     return state;
@@ -766,7 +775,7 @@ class Monkey {
 
   void type_somewhere() {
     std::vector<std::pair<QString, QWidget *>> fields;  // tab key, field
-    for (const ConverterTab &tab : kConverterTabs) {
+    for (const ConverterTab &tab : converter_tabs()) {
       const QString key = QString::fromLatin1(tab.tab_key);
       fields.emplace_back(key, named<QLineEdit>(window_, tab.amount));
       fields.emplace_back(key, named<QComboBox>(window_, tab.from));
@@ -846,7 +855,7 @@ class Monkey {
 
   void choose_from_a_box() {
     std::vector<std::pair<QString, QComboBox *>> boxes;
-    for (const ConverterTab &tab : kConverterTabs) {
+    for (const ConverterTab &tab : converter_tabs()) {
       boxes.emplace_back(QString::fromLatin1(tab.tab_key), named<QComboBox>(window_, tab.from));
       boxes.emplace_back(QString::fromLatin1(tab.tab_key), named<QComboBox>(window_, tab.to));
     }
@@ -876,7 +885,7 @@ class Monkey {
   }
 
   void convert_units() {
-    const ConverterTab &tab = kConverterTabs[1 + pick(random_, std::size(kConverterTabs) - 1)];
+    const ConverterTab &tab = converter_tabs()[1 + pick(random_, converter_tabs().size() - 1)];
     maybe_type_amount(tab);
     log(std::string("convert ") + tab.tab_key + " " +
         printable_text(named<QLineEdit>(window_, tab.amount)->text()) + " from " +
@@ -891,7 +900,7 @@ class Monkey {
   }
 
   void convert_currency() {
-    const ConverterTab &tab = kConverterTabs[0];
+    const ConverterTab &tab = converter_tabs()[0];
     maybe_type_amount(tab);
     log("convert currency " + printable_text(named<QLineEdit>(window_, "amount_entry")->text()) +
         " from " + printable_text(named<QComboBox>(window_, "from_combo")->currentText()) + " to " +
@@ -1059,7 +1068,7 @@ class Monkey {
     EXPECT_EQ(named<QLineEdit>(window_, "calc_display")->text(), shown_buffer(window_.current))
         << "the display shows the kept buffer";
     EXPECT_EQ(named<QPlainTextEdit>(window_, "trans_output")->toPlainText(), "");
-    for (const ConverterTab &tab : kConverterTabs) {
+    for (const ConverterTab &tab : converter_tabs()) {
       EXPECT_EQ(named<QLabel>(window_, tab.result)->text(), text("result") + u' ') << tab.tab_key;
       EXPECT_EQ(named<QLineEdit>(window_, tab.amount)->text(), "") << tab.tab_key;
     }
@@ -1083,9 +1092,9 @@ class Monkey {
     EXPECT_EQ(named<QComboBox>(window_, "lang_switcher")->currentText(), display_name->first);
 
     const mirvola::TabNames &names = mirvola::tab_names_of(table_, lang);
-    ASSERT_EQ(named<QTabWidget>(window_, "tabview")->count(), 10);
-    ASSERT_EQ(names.size(), 10u);
-    for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(named<QTabWidget>(window_, "tabview")->count(), window_.tab_keys.size());
+    ASSERT_EQ(names.size(), std::size_t(window_.tab_keys.size()));
+    for (int i = 0; i < int(names.size()); ++i) {
       EXPECT_EQ(named<QTabWidget>(window_, "tabview")->tabText(i), names[i].second) << "tab " << i;
     }
 
@@ -1120,7 +1129,7 @@ class Monkey {
 
     // Outputs: each converter's label says what a converter may say, and only
     // the pressed one changed.
-    for (const ConverterTab &tab : kConverterTabs) {
+    for (const ConverterTab &tab : converter_tabs()) {
       const QString shown = named<QLabel>(window_, tab.result)->text();
       EXPECT_TRUE(shown == text(tab.error_key) || shown.startsWith(text("result") + u' '))
           << tab.tab_key << " shows " << printable_text(shown);

@@ -33,7 +33,6 @@
 
 #include "converters/rate_protocol.h"
 #include "mirvola.h"
-#include "shell/extra_texts.h"
 #include "support/closed_port.h"
 #include "support/hanging_server.h"
 #include "support/loopback_server.h"

@@ -21,6 +21,7 @@
 #include "mirvola.h"
 #include "shell/interface_languages.h"
 #include "shell/run_ui.h"
+#include "shell/text_table.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
 #include "support/qt_printing.h"
@@ -36,9 +37,21 @@ mirvola::ServiceEndpoints offline() { return mirvola::test_support::offline_endp
 using mirvola::test_support::combo_items;
 using mirvola::test_support::finish_rebuild;
 
-QStringList tab_texts(const QTabWidget *tabs) {
+// The ten tools every build has, in their fixed order; a converter added to
+// the code's records comes among them and leaves these checks as they are.
+const QStringList kTenTools{"calculator", "currency", "data_size",   "weight", "length",
+                            "volume",     "time",     "temperature", "speed",  "translator"};
+
+// The names the tabs of the ten tools show, in the order the tab view shows
+// them; every tab of the code's list is there, each once.
+QStringList tab_texts(const Mirvola &window) {
+  const auto *tabs = named<QTabWidget>(window, "tabview");
+  EXPECT_EQ(window.tab_keys, mirvola::tab_keys());
+  EXPECT_EQ(tabs->count(), window.tab_keys.size());
   QStringList texts;
-  for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+  for (int i = 0; i < tabs->count(); ++i) {
+    if (kTenTools.contains(window.tab_keys.value(i))) texts << tabs->tabText(i);
+  }
   return texts;
 }
 
@@ -57,7 +70,7 @@ bool every_tab_built(const Mirvola &window) {
         named<QTabWidget>(window, "tabview")->findChild<QWidget *>(key + QStringLiteral("_tab"));
     if (!page || page->findChildren<QWidget *>().isEmpty()) return false;
   }
-  return window.tab_keys.size() == 10;
+  return window.tab_keys == mirvola::tab_keys();
 }
 
 const QStringList kEnglishTabs{"Calculator",       "Currency Converter",    "Data Size Converter",
@@ -75,9 +88,7 @@ TEST(Shell, StartsInEnglish) {
   EXPECT_EQ(named<QComboBox>(window, "lang_switcher")->currentText(), "English");
   EXPECT_EQ(combo_items(named<QComboBox>(window, "lang_switcher")),
             mirvola::interface_language_names());
-  EXPECT_EQ(tab_texts(named<QTabWidget>(window, "tabview")), kEnglishTabs);
-  EXPECT_EQ(window.tab_keys, QStringList({"calculator", "currency", "data_size", "weight", "length",
-                                          "volume", "time", "temperature", "speed", "translator"}));
+  EXPECT_EQ(tab_texts(window), kEnglishTabs);
   EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), 0);
 
   named<QLabel>(window, "header")->ensurePolished();
@@ -167,7 +178,7 @@ TEST(Shell, SwitchingToGermanRebuildsEverything) {
   EXPECT_EQ(named<QComboBox>(window, "lang_switcher")->currentText(), "Deutsch");
   EXPECT_EQ(combo_items(named<QComboBox>(window, "lang_switcher")),
             mirvola::interface_language_names());
-  EXPECT_EQ(tab_texts(named<QTabWidget>(window, "tabview")),
+  EXPECT_EQ(tab_texts(window),
             QStringList({"Rechner", "Währungsrechner", "Datengrößen-Umrechner", "Gewichtsumrechner",
                          "Längenumrechner", "Volumenumrechner", "Zeitumrechner",
                          "Temperaturumrechner", "Geschwindigkeitsumrechner", "Übersetzer"}));
@@ -185,7 +196,7 @@ TEST(Shell, ChoosingTheShownLanguageStillRebuilds) {
   EXPECT_TRUE(old_switcher.isNull());
   EXPECT_EQ(named<QTabWidget>(window, "tabview")->currentIndex(), 0)
       << "the open tab is not restored";
-  EXPECT_EQ(tab_texts(named<QTabWidget>(window, "tabview")), kEnglishTabs);
+  EXPECT_EQ(tab_texts(window), kEnglishTabs);
 }
 
 TEST(Shell, UnknownLanguageNameChangesNothing) {
@@ -210,7 +221,7 @@ TEST(Shell, TwentySwitchesLeaveOneScreen) {
     EXPECT_EQ(window.findChildren<QLabel *>("header").size(), 1);
     EXPECT_EQ(window.findChildren<QWidget *>("lang_frame").size(), 1);
     EXPECT_EQ(window.findChildren<QComboBox *>("lang_switcher").size(), 1);
-    EXPECT_EQ(named<QTabWidget>(window, "tabview")->count(), 10);
+    EXPECT_EQ(named<QTabWidget>(window, "tabview")->count(), window.tab_keys.size());
     const int widgets = window.findChildren<QWidget *>().size();
     if (i == names.size() - 1) widgets_after_first_round = widgets;
     if (i >= names.size()) {

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "mirvola.h"
+#include "shell/interface_languages.h"
 #include "support/hanging_server.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
@@ -113,7 +114,7 @@ void switch_languages(Mirvola &window, const std::function<void(int done)> &afte
   } no_pixmap_cache;
   window.show();
   const mirvola::LanguageNames languages = window.language_names;
-  ASSERT_EQ(languages.size(), 6u);
+  ASSERT_EQ(languages.size(), mirvola::interface_languages().size());
 
   std::map<QString, ObjectCounts> first_round;  // by language code
   std::optional<long> resident_after_warm_up;

@@ -31,7 +31,7 @@ void add_extension(X509 *certificate, int nid, const char *value) {
 
 }  // namespace
 
-SelfSignedCertificate::SelfSignedCertificate() {
+SelfSignedCertificate::SelfSignedCertificate(const QStringList &more_hosts) {
   // An EC key is made in a blink, unlike an RSA one.
   key_ = EVP_EC_gen("P-256");
   require(key_ != nullptr, "key");
@@ -61,7 +61,9 @@ SelfSignedCertificate::SelfSignedCertificate() {
   add_extension(certificate_, NID_key_usage, "critical,digitalSignature,keyCertSign");
   add_extension(certificate_, NID_ext_key_usage, "serverAuth");
   add_extension(certificate_, NID_subject_key_identifier, "hash");
-  add_extension(certificate_, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+  QString names = QStringLiteral("IP:127.0.0.1,DNS:localhost");
+  for (const QString &host : more_hosts) names += QStringLiteral(",DNS:") + host;
+  add_extension(certificate_, NID_subject_alt_name, names.toLatin1().constData());
   require(X509_sign(certificate_, key_, EVP_sha256()) > 0, "signature");
 }
 
@@ -90,8 +92,9 @@ std::unique_ptr<httplib::Server> https_transport(const SelfSignedCertificate &ce
 
 }  // namespace
 
-TlsLoopbackServer::TlsLoopbackServer(Handler handler)
-    : LoopbackServer(https_transport(certificate), QStringLiteral("https"), std::move(handler)) {}
+TlsLoopbackServer::TlsLoopbackServer(Handler handler, const QStringList &more_hosts)
+    : CertificateHolder{SelfSignedCertificate(more_hosts)},
+      LoopbackServer(https_transport(certificate), QStringLiteral("https"), std::move(handler)) {}
 
 struct ScopedTrustedCertificate::Saved {
   QSslConfiguration previous;

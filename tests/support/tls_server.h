@@ -6,17 +6,18 @@
 #include <openssl/types.h>
 
 #include <QByteArray>
+#include <QStringList>
 #include <QUrl>
 
 #include "support/loopback_server.h"
 
 namespace mirvola::test_support {
 
-// A key and a certificate for "127.0.0.1" and "localhost", signed by itself,
-// valid from an hour ago for a day.
+// A key and a certificate for "127.0.0.1", "localhost" and `more_hosts`,
+// signed by itself, valid from an hour ago for a day.
 class SelfSignedCertificate {
  public:
-  SelfSignedCertificate();
+  explicit SelfSignedCertificate(const QStringList &more_hosts = {});
   ~SelfSignedCertificate();
   SelfSignedCertificate(const SelfSignedCertificate &) = delete;
   SelfSignedCertificate &operator=(const SelfSignedCertificate &) = delete;
@@ -36,10 +37,12 @@ struct CertificateHolder {
   SelfSignedCertificate certificate;
 };
 
-// A LoopbackServer that speaks HTTPS with a fresh self-signed certificate.
+// A LoopbackServer that speaks HTTPS with a fresh self-signed certificate,
+// which also names `more_hosts` (for a client that reaches it through a
+// tunnel under another host's name).
 class TlsLoopbackServer : private CertificateHolder, public LoopbackServer {
  public:
-  explicit TlsLoopbackServer(Handler handler = {});
+  explicit TlsLoopbackServer(Handler handler = {}, const QStringList &more_hosts = {});
 
   QByteArray certificate_pem() const { return certificate.pem(); }
 };
