@@ -36,7 +36,8 @@ QFont make_font(const QStringList &families, int pixel_size, bool bold) {
 
 }  // namespace
 
-Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints, mirvola::ServiceDeadlines deadlines)
+Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints, mirvola::ServiceDeadlines deadlines,
+                 mirvola::FirstBuild first_build)
     : endpoints_(std::move(endpoints)), deadlines_(deadlines) {
   setWindowTitle(QStringLiteral("Mirvola"));
   // Looked up in the working directory only; a start without it is the common case.
@@ -63,6 +64,7 @@ Mirvola::Mirvola(mirvola::ServiceEndpoints endpoints, mirvola::ServiceDeadlines 
   current.clear();
   history_lines.clear();
 
+  hidden_tabs_pending_ = first_build == mirvola::FirstBuild::TabInView;
   rebuild_ui();
 }
 

@@ -44,6 +44,11 @@ struct ServiceDeadlines {
   std::chrono::milliseconds translation{std::chrono::seconds(20)};
 };
 
+// What the window's constructor builds: every tab, or only the tab in view,
+// so that a start-up can show the window sooner and have the rest built after
+// its first frame (Mirvola::build_hidden_tabs).
+enum class FirstBuild { Whole, TabInView };
+
 }  // namespace mirvola
 
 class Mirvola : public QMainWindow {
@@ -51,9 +56,14 @@ class Mirvola : public QMainWindow {
 
  public:
   explicit Mirvola(mirvola::ServiceEndpoints endpoints = {},
-                   mirvola::ServiceDeadlines deadlines = {});
+                   mirvola::ServiceDeadlines deadlines = {},
+                   mirvola::FirstBuild first_build = mirvola::FirstBuild::Whole);
 
   void rebuild_ui();
+  // Builds what a FirstBuild::TabInView construction left out: the other tabs,
+  // then the currency tab with its list request. Nothing once they are built
+  // (a language switch meanwhile builds everything).
+  void build_hidden_tabs();
   void change_language(const QString &display_name);
 
   void build_calculator();
@@ -160,6 +170,16 @@ class Mirvola : public QMainWindow {
   QString text(QAnyStringView key) const;
   // The page of a tab, the widget named "<tab_key>_tab".
   QWidget *tab_page(const QString &tab_key) const;
+
+  // Start-up and rebuilds
+  enum class TabPart { All, InView, Hidden };
+  // Builds the tools of `part` of the tabs, all but the currency converter:
+  // every tab, the tab in view, or every tab still empty.
+  void build_tools(TabPart part);
+  // The currency tab comes last: it asks the rate service for its list.
+  void build_currency_tab(bool quietly);
+  // Set while a FirstBuild::TabInView construction's other tabs are to come.
+  bool hidden_tabs_pending_ = false;
 
   // Calculator
   // Shows the calculator's state after keys: buffer, history, display and cue line.

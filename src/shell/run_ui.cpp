@@ -1,13 +1,10 @@
 #include "shell/run_ui.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
-#include <iterator>
-#include <memory>
 
 #include "shell/appearance_ui.h"
 
@@ -15,71 +12,41 @@ namespace mirvola {
 
 namespace {
 
-// Everything a user can do to the window with mouse, keyboard, wheel, pen or
-// touch. Painting, timers, network and window-system events still pass.
-constexpr QEvent::Type kUserInput[] = {
-    QEvent::MouseButtonPress,
-    QEvent::MouseButtonRelease,
-    QEvent::MouseButtonDblClick,
-    QEvent::MouseMove,
-    QEvent::NonClientAreaMouseButtonPress,
-    QEvent::NonClientAreaMouseButtonRelease,
-    QEvent::NonClientAreaMouseButtonDblClick,
-    QEvent::NonClientAreaMouseMove,
-    QEvent::Wheel,
-    QEvent::KeyPress,
-    QEvent::KeyRelease,
-    QEvent::ShortcutOverride,
-    QEvent::Shortcut,
-    QEvent::InputMethod,
-    QEvent::ContextMenu,
-    QEvent::TouchBegin,
-    QEvent::TouchUpdate,
-    QEvent::TouchEnd,
-    QEvent::TouchCancel,
-    QEvent::TabletPress,
-    QEvent::TabletMove,
-    QEvent::TabletRelease,
-    QEvent::NativeGesture,
-    QEvent::Gesture,
-    QEvent::GestureOverride,
-    QEvent::DragEnter,
-    QEvent::DragMove,
-    QEvent::Drop,
+// A window closed meanwhile is on its way out: it builds nothing more and
+// asks for no list.
+void build_rest(Mirvola *window) {
+  if (window->isVisible()) window->build_hidden_tabs();
+}
+
+// Has the window's other tabs built once its first frame is painted and on
+// its way to the screen: the frame is handed to the window system only when
+// the event loop is about to wait (Qt flushes its connection to the display
+// then), so the build is queued from that moment, not from the paint itself.
+// It watches the window alone; every input stays the window's own to handle.
+class AfterFirstFrame : public QObject {
+ public:
+  explicit AfterFirstFrame(Mirvola *window) : QObject(window), window_(window) {
+    window_->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == window_ && event->type() == QEvent::Paint) {
+      window_->removeEventFilter(this);
+      connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+              [this] {
+                disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+                QTimer::singleShot(0, window_, [window = window_] { build_rest(window); });
+              });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  Mirvola *window_;
 };
 
-bool is_user_input(QEvent::Type type) {
-  return std::find(std::begin(kUserInput), std::end(kUserInput), type) != std::end(kUserInput);
-}
-
 }  // namespace
-
-// Shows the window and returns once its first frame is painted. A window that
-// is never exposed (started minimised, say) holds the rest of the build back
-// for at most a second.
-FirstShow::FirstShow(QWidget *window) : window_(window) {
-  qApp->installEventFilter(this);
-  window_->show();
-  QEventLoop loop;
-  first_frame_ = &loop;
-  QTimer::singleShot(std::chrono::seconds(1), &loop, &QEventLoop::quit);
-  loop.exec();
-  first_frame_ = nullptr;
-  // What the paint left queued goes before the rest of the build.
-  QCoreApplication::processEvents();
-}
-
-FirstShow::~FirstShow() { qApp->removeEventFilter(this); }
-
-bool FirstShow::eventFilter(QObject *watched, QEvent *event) {
-  if (is_user_input(event->type())) return true;
-  // The loop ends once this paint is over, or when the window closes.
-  if (first_frame_ && watched == window_ &&
-      (event->type() == QEvent::Paint || event->type() == QEvent::Close)) {
-    first_frame_->quit();
-  }
-  return QObject::eventFilter(watched, event);
-}
 
 void set_up_application() {
   // Lets Wayland compositors match the window to its installed desktop entry.
@@ -88,17 +55,12 @@ void set_up_application() {
 }
 
 int run_until_closed(ServiceEndpoints endpoints, ServiceDeadlines deadlines) {
-  std::unique_ptr<Mirvola> window;
-  // The window is built inside the event loop: Qt drops a quit() made before
-  // the loop runs, and the first build waits for its first frame.
-  QTimer::singleShot(0, qApp, [&] {
-    window = std::make_unique<Mirvola>(std::move(endpoints), deadlines);
-    // Closed while its first frame was awaited: nothing to show.
-    if (!window->isVisible()) {
-      QCoreApplication::exit(0);
-      return;
-    }
-  });
+  Mirvola window(std::move(endpoints), deadlines, FirstBuild::TabInView);
+  new AfterFirstFrame(&window);
+  // A window that is never painted (started minimised, say) gets the rest of
+  // its build, and its currency list, a second later.
+  QTimer::singleShot(std::chrono::seconds(1), &window, [&window] { build_rest(&window); });
+  window.show();
   return QApplication::exec();
 }
 

@@ -26,7 +26,6 @@
 #include "shell/key_list_ui.h"
 #include "shell/keyboard_ui.h"
 #include "shell/pack_ui.h"
-#include "shell/run_ui.h"
 
 using mirvola::Fill;
 using mirvola::margins;
@@ -324,10 +323,13 @@ void Mirvola::rebuild_ui() {
   // Screen readers take the language of what they speak from the program's
   // locale: without this every language would be read with an English voice.
   QLocale::setDefault(QLocale(current_lang));
-  // At start-up only the tab in view is built before the window shows; the
-  // others follow right after its first frame, before any input is taken.
-  // A language switch rebuilds everything at once.
-  const bool first_build = !testAttribute(Qt::WA_WState_ExplicitShowHide);
+  // A start-up may build only the tab in view before the window shows
+  // (FirstBuild::TabInView); build_hidden_tabs adds the others after its first
+  // frame. A language switch rebuilds everything at once, and so also stands in
+  // for a start-up's tabs still to come.
+  const bool first_build = centralWidget() == nullptr;
+  const bool in_view_only = first_build && hidden_tabs_pending_;
+  hidden_tabs_pending_ = in_view_only;
 
   // The new screen is built apart from the window, silently, and replaces the
   // old one in one step: a screen reader then hears one change instead of
@@ -400,23 +402,7 @@ void Mirvola::rebuild_ui() {
     tabview->tabBar()->setTabData(tabview->count() - 1, text(QStringLiteral("tab_short.") + key));
   }
 
-  // The currency tab waits for the rate service, so it comes last: at start-up
-  // the window shows first, and the list is asked for with every other tab ready.
-  const int in_view = tabview->currentIndex();
-  const auto build_tabs = [&](bool shown_tab) {
-    for (int i = 0; i < int(tab_keys.size()); ++i) {
-      const QString &key = tab_keys[i];
-      if (key == QLatin1String("currency") || (first_build && (i == in_view) != shown_tab)) {
-        continue;
-      }
-      if (const std::optional<TabBuilder> build = own_builder_of(key)) {
-        (this->*(*build))();
-      } else {
-        build_unit_converter(key);
-      }
-    }
-  };
-  build_tabs(true);
+  build_tools(in_view_only ? TabPart::InView : TabPart::All);
   mirvola::name_controls(*this);
   mirvola::add_tool_shortcuts(*this, screen);
   mirvola::add_key_list_shortcut(*this, screen);
@@ -439,27 +425,51 @@ void Mirvola::rebuild_ui() {
   quiet.reset();
   mirvola::screen_replaced(old_screen, screen);
 
-  std::optional<mirvola::FirstShow> first_show;
-  if (first_build) {
-    first_show.emplace(this);
+  if (in_view_only) return;
+  // At a switch the currency tab is built hidden behind the open one, so it is
+  // built silently too.
+  build_currency_tab(!first_build);
+}
+
+void Mirvola::build_hidden_tabs() {
+  if (!hidden_tabs_pending_) return;
+  hidden_tabs_pending_ = false;
+  {
     // Behind the tab in view, so silent like the screen at a switch.
     mirvola::QuietBuild hidden_tabs;
-    build_tabs(false);
+    build_tools(TabPart::Hidden);
     mirvola::name_controls(*this);
-    mirvola::press_buttons_on_enter(screen);
+    mirvola::press_buttons_on_enter(centralWidget());
   }
+  // Audible: the window has just shown itself.
+  build_currency_tab(false);
+}
 
-  {
-    // At a switch the currency tab is built hidden behind the open one, so it
-    // is built silently too; the first build stays audible, as the window has
-    // just shown itself.
-    std::optional<mirvola::QuietBuild> hidden_tab;
-    if (!first_build) hidden_tab.emplace();
-    build_currency();
-    // The currency tab's controls; the rest keep what they were given.
-    mirvola::name_controls(*this);
-    mirvola::press_buttons_on_enter(tab_page(QStringLiteral("currency")));
+void Mirvola::build_tools(TabPart part) {
+  const int in_view = tabview->currentIndex();
+  for (int i = 0; i < int(tab_keys.size()); ++i) {
+    const QString &key = tab_keys[i];
+    if (key == QLatin1String("currency")) continue;
+    if (part == TabPart::InView && i != in_view) continue;
+    // The tab the window showed with may be out of view by now.
+    if (part == TabPart::Hidden && tab_page(key)->layout()) continue;
+    if (const std::optional<TabBuilder> build = own_builder_of(key)) {
+      (this->*(*build))();
+    } else {
+      build_unit_converter(key);
+    }
   }
+}
+
+// The currency tab waits for the rate service, so it comes last: at start-up
+// the window shows first, and the list is asked for with every other tab ready.
+void Mirvola::build_currency_tab(bool quietly) {
+  std::optional<mirvola::QuietBuild> quiet;
+  if (quietly) quiet.emplace();
+  build_currency();
+  // The currency tab's controls; the rest keep what they were given.
+  mirvola::name_controls(*this);
+  mirvola::press_buttons_on_enter(tab_page(QStringLiteral("currency")));
 }
 
 void Mirvola::change_language(const QString &display_name) {

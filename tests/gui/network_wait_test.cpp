@@ -432,20 +432,72 @@ TEST(ToolWait, ClosingTheWindowDuringAWaitEndsTheProgramAtOnce) {
   EXPECT_EQ(server.request_targets().size(), 2u);
 }
 
-// The window shows itself and returns once it is painted, so the rest of the
-// start (and the currency list's TLS set-up) comes after the first frame.
-TEST(ToolWait, TheFirstShowPaintsTheWindowBeforeItReturns) {
-  class PaintCount : public QWidget {
+// The start-up paints the window with the tab in view and builds the other
+// tabs only after that frame; the currency list is asked for last. A close
+// before the rest is built ends the program at once with status 0, with no
+// request sent.
+TEST(ToolWait, TheStartUpPaintsTheWindowBeforeItsHiddenTabs) {
+  // Sees the window's first paint and what was built then.
+  class FirstFrame : public QObject {
    public:
-    int paints = 0;
+    bool close_at_it = false;
+    std::optional<bool> translator_built;  // at the first frame
+    std::optional<std::size_t> requests;   // at the first frame
+    HangingServer *server = nullptr;
 
    protected:
-    void paintEvent(QPaintEvent *) override { ++paints; }
-  } window;
-  window.resize(200, 100);
-  mirvola::FirstShow first_show(&window);
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_GE(window.paints, 1);
+    bool eventFilter(QObject *watched, QEvent *event) override {
+      auto *window = qobject_cast<Mirvola *>(watched);
+      if (!window || event->type() != QEvent::Paint || translator_built) return false;
+      translator_built = window->findChild<QWidget *>(QStringLiteral("trans_input")) != nullptr;
+      requests = server->request_targets().size();
+      if (close_at_it) QTimer::singleShot(0, window, &QWidget::close);
+      return false;
+    }
+  };
+  for (const bool close_at_first_frame : {false, true}) {
+    SCOPED_TRACE(close_at_first_frame ? "closed at the first frame" : "left open");
+    HangingServer server;  // never answers the currency list
+    FirstFrame first_frame;
+    first_frame.close_at_it = close_at_first_frame;
+    first_frame.server = &server;
+    qApp->installEventFilter(&first_frame);
+    // Left open: closed once the list is asked for, so the whole build is seen.
+    bool translator_built_at_close = false;
+    const auto close_later =
+        once([&] { return !server.request_targets().empty(); },
+             [&] {
+               for (QWidget *top : QApplication::topLevelWidgets()) {
+                 if (auto *window = qobject_cast<Mirvola *>(top)) {
+                   translator_built_at_close =
+                       window->findChild<QWidget *>(QStringLiteral("trans_input")) != nullptr;
+                   window->close();
+                 }
+               }
+             });
+    QTimer give_up;
+    give_up.callOnTimeout([] { QCoreApplication::exit(1); });
+    give_up.start(5s);
+    QElapsedTimer clock;
+    clock.start();
+    const int status = mirvola::run_until_closed(
+        mirvola::test_support::offline_endpoints({.rate_service = server.base_url()}));
+    give_up.stop();
+    qApp->removeEventFilter(&first_frame);
+
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(clock.elapsed(), 4000);
+    ASSERT_TRUE(first_frame.translator_built.has_value()) << "no frame was painted";
+    EXPECT_FALSE(*first_frame.translator_built);
+    EXPECT_EQ(first_frame.requests, 0u);
+    if (close_at_first_frame) {
+      // The request never went out: the currency tab was never built.
+      QTest::qWait(100);
+      EXPECT_TRUE(server.request_targets().empty());
+    } else {
+      EXPECT_TRUE(translator_built_at_close);
+    }
+  }
 }
 
 TEST(ToolWait, AQuitDuringTheStartUpWaitEndsTheProgram) {

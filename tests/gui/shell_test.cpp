@@ -9,16 +9,18 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <optional>
 
 #include "mirvola.h"
 #include "shell/interface_languages.h"
+#include "shell/run_ui.h"
 #include "shell/text_table.h"
 #include "support/loopback_server.h"
 #include "support/offline.h"
@@ -101,62 +103,65 @@ TEST(Shell, StartsInEnglish) {
 }
 
 // At start-up the window shows with the tab in view and builds the others
-// right after: no input reaches it before every tab is complete, and what was
-// clicked or typed meanwhile is dropped, not replayed.
-TEST(Shell, InputDuringStartUpIsDroppedAndNoneMeetsAnUnfinishedTab) {
-  class InputWatch : public QObject {
-   public:
-    int seen = 0;        // input that reached a Mirvola window's widgets
-    int unfinished = 0;  // of that, input while a tab was still empty
-
-   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-      const QEvent::Type type = event->type();
-      auto *widget = qobject_cast<QWidget *>(watched);
-      if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && widget) {
-        if (auto *window = qobject_cast<Mirvola *>(widget->window())) {
-          ++seen;
-          if (!every_tab_built(*window)) ++unfinished;
-        }
-      }
-      return false;
-    }
-  } watch;
-  // Installed first, so it sees only what the window's own filters let through.
-  qApp->installEventFilter(&watch);
-
-  // From the moment the window shows: a click on the key 7 and a key press 8,
-  // on every turn of whatever event loop runs.
-  int presses_sent = 0;
-  QTimer presses;
-  presses.setInterval(0);
-  presses.callOnTimeout([&] {
+// from the event loop after its first frame. What the user does meanwhile is
+// taken, not dropped: keys typed at once go to the calculator's display, where
+// focus starts, and a click on a tab still empty opens it, and its tool fills
+// it a moment later.
+TEST(Shell, InputDuringStartUpIsTakenAndNothingIsLost) {
+  struct Seen {
+    bool typed = false;
+    bool tabs_pending_when_typed = false;
+    bool focus_in_display = false;
+    QString display;
+    QStringList history;
+    int tab_in_view = -1;
+    bool translator_built = false;
+  } seen;
+  QTimer user;
+  user.setInterval(0);
+  user.callOnTimeout([&] {
     for (QWidget *top : QApplication::topLevelWidgets()) {
       auto *window = qobject_cast<Mirvola *>(top);
       if (!window || !window->isVisible()) continue;
-      if (auto *seven = window->findChild<QPushButton *>(QStringLiteral("calc_key_7"))) {
-        QTest::mouseClick(seven, Qt::LeftButton);
+      if (!seen.typed) {
+        // The first turn of the event loop after the window showed.
+        seen.typed = true;
+        seen.tabs_pending_when_typed = !every_tab_built(*window);
+        QWidget *focus = window->focusWidget();
+        seen.focus_in_display = focus && focus == window->calc_display;
+        if (!focus) continue;
+        QTest::keyClicks(focus, QStringLiteral("12*3"));
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTabBar *bar = named<QTabWidget>(*window, "tabview")->tabBar();
+        const int translator = int(window->tab_keys.indexOf(QStringLiteral("translator")));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(translator).center());
+      } else if (every_tab_built(*window)) {
+        user.stop();
+        seen.display = window->calc_display->text();
+        seen.history = window->history_lines;
+        seen.tab_in_view = named<QTabWidget>(*window, "tabview")->currentIndex();
+        seen.translator_built =
+            window->findChild<QWidget *>(QStringLiteral("trans_input")) != nullptr;
+        window->close();
       }
-      QTest::keyClick(window, Qt::Key_8);
-      ++presses_sent;
     }
   });
-  presses.start();
-  std::optional<Mirvola> window;
-  window.emplace(offline());
-  presses.stop();
+  user.start();
+  QTimer give_up;
+  give_up.callOnTimeout([] { QCoreApplication::exit(1); });
+  give_up.start(10000);
+  const int status = mirvola::run_until_closed(offline());
+  give_up.stop();
+  user.stop();
 
-  EXPECT_GT(presses_sent, 0) << "the start-up ran no event loop after the window showed";
-  EXPECT_TRUE(every_tab_built(*window));
-  EXPECT_EQ(watch.unfinished, 0);
-  EXPECT_EQ(watch.seen, 0);
-  EXPECT_EQ(window->current, "");
-
-  // Once started, the same click is taken.
-  QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("calc_key_7")), Qt::LeftButton);
-  EXPECT_GT(watch.seen, 0);
-  EXPECT_EQ(window->current, "7");
-  qApp->removeEventFilter(&watch);
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(seen.typed) << "the window never showed";
+  EXPECT_TRUE(seen.tabs_pending_when_typed);
+  EXPECT_TRUE(seen.focus_in_display);
+  EXPECT_EQ(seen.display, "36");
+  EXPECT_EQ(seen.history.size(), 1);
+  EXPECT_EQ(seen.tab_in_view, 9);
+  EXPECT_TRUE(seen.translator_built);
 }
 
 TEST(Shell, SwitchingToGermanRebuildsEverything) {
