@@ -380,10 +380,10 @@ ConverterForm finish_converter_form(QFrame *outer, const ConverterFormSettings &
                    });
   if (settings.live_result) {
     const QString bare = settings.result_text + QLatin1Char(' ');
-    auto follow = [value = form.value_entry, result = form.result, reason = form.reason,
-                   live = settings.live_result, live_pause] {
-      // A value too long to be a number keeps the error shown above.
-      if (value->text().size() > kAmountMaxLength) return;
+    // The value's validator keeps it within kAmountMaxLength: no longer text
+    // reaches here.
+    auto follow = [result = form.result, reason = form.reason, live = settings.live_result,
+                   live_pause] {
       const QString line = live();
       if (line == result->text()) return;
       // A reason belongs to the result it was shown with.
