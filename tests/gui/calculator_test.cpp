@@ -895,6 +895,9 @@ TEST_F(Calculator, AHistoryLineGivesItsResultBack) {
   // A double click on the first line.
   const QRect first = history->cursorRect(QTextCursor(history->document()->firstBlock()));
   QTest::mouseDClick(history->viewport(), Qt::LeftButton, {}, first.center());
+  // Qt Test's double click leaves the button held; a real one ends with its
+  // release, and a held button would keep later tests' pointer from entering keys.
+  QTest::mouseRelease(history->viewport(), Qt::LeftButton, {}, first.center());
   EXPECT_EQ(display(), u"36"_s);
 
   // In another language the item says so in it.

@@ -85,9 +85,10 @@ class ConnectProxy {
 
 // Every service host goes through https_proxy, and one that no_proxy names
 // goes direct. A direct request to a real host would need a name lookup, so
-// the exemptions that go direct are shown on "localhost", the one name that
-// resolves without asking the network; the real hosts show that whatever
-// no_proxy does not name still takes the proxy.
+// the exemptions that go direct are shown on 127.0.0.1, which needs none (a
+// bare root has no /etc/hosts, so not even "localhost" resolves there); the
+// real hosts show that whatever no_proxy does not name still takes the proxy.
+// How names, suffixes, case and a trailing dot match is the core table's.
 TEST(HttpsProxy, EachServiceHostTunnelsThroughTheProxyUnlessNoProxyNamesIt) {
   const ServiceEndpoints real;  // where the program sends its requests
   const std::vector<QUrl> service_urls = {
@@ -108,7 +109,7 @@ TEST(HttpsProxy, EachServiceHostTunnelsThroughTheProxyUnlessNoProxyNamesIt) {
   const ScopedTrustedCertificate trusted(service.certificate_pem());
   ConnectProxy proxy(static_cast<quint16>(service.port()));
   const QString port = QString::number(service.port());
-  const QUrl local(QStringLiteral("https://localhost:%1/v1/currencies.json").arg(port));
+  const QUrl local(QStringLiteral("https://127.0.0.1:%1/v1/currencies.json").arg(port));
 
   struct Case {
     QUrl url;
@@ -126,11 +127,11 @@ TEST(HttpsProxy, EachServiceHostTunnelsThroughTheProxyUnlessNoProxyNamesIt) {
     cases.push_back({url, host.mid(1), false});  // a tail, not at a dot
   }
   cases.push_back({local, {}, false});
-  cases.push_back({local, QStringLiteral("localhost:1"), false});
-  cases.push_back({local, QStringLiteral("localhost"), true});
-  cases.push_back({local, QStringLiteral(".localhost"), true});
-  cases.push_back({local, QStringLiteral("localhost:") + port, true});
-  cases.push_back({local, real_hosts.join(u' ') + QStringLiteral(" LOCALHOST."), true});
+  cases.push_back({local, QStringLiteral("127.0.0.1:1"), false});
+  cases.push_back({local, QStringLiteral("27.0.0.1"), false});  // a tail, not at a dot
+  cases.push_back({local, QStringLiteral("127.0.0.1"), true});
+  cases.push_back({local, QStringLiteral("127.0.0.1:") + port, true});
+  cases.push_back({local, real_hosts.join(u' ') + QStringLiteral(" 127.0.0.1"), true});
 
   // Gone again however the test ends.
   struct Unset {
@@ -147,7 +148,7 @@ TEST(HttpsProxy, EachServiceHostTunnelsThroughTheProxyUnlessNoProxyNamesIt) {
     service.clear_requests();
     // A real host that went direct would be looked up: a fault in the rules
     // must fail here, not send the name out.
-    if (c.url.host() != u"localhost") {
+    if (c.url != local) {
       const ProxyChoice choice =
           proxy_for(proxy_environment(), c.url.scheme(), c.url.host(), c.url.port(443));
       ASSERT_TRUE(choice.route == ProxyChoice::Route::Through) << label << " would go direct";
