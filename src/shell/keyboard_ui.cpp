@@ -74,13 +74,34 @@ void add_tool_shortcuts(Mirvola &window, QWidget *screen) {
   // Window-wide, so they work from the language box too, which the tab view's
   // own Ctrl+Tab never hears. Shortcuts of a screen that was replaced and
   // hidden no longer fire.
+  // On X11, Qt offers Ctrl+Shift+Tab to shortcuts as "Ctrl+Shift+Tab" or
+  // "Ctrl+Backtab", never as its own binding for going back,
+  // "Ctrl+Shift+Backtab": the plain sequences go beside the platform's.
+  // Where a press matches two of one shortcut's sequences, Qt calls it
+  // ambiguous; both are this shortcut, so that switches too.
+  struct ToolKeys {
+    QKeySequence::StandardKey platform;
+    QList<QKeySequence> plain;
+    int step;
+  };
+  const ToolKeys tool_keys[] = {
+      {QKeySequence::NextChild, {QKeySequence(Qt::CTRL | Qt::Key_Tab)}, 1},
+      {QKeySequence::PreviousChild,
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_Backtab)},
+       -1},
+  };
   QTabWidget *tabs = window.tabview;
-  for (const auto &[keys, step] :
-       {std::pair{QKeySequence::NextChild, 1}, std::pair{QKeySequence::PreviousChild, -1}}) {
-    auto *shortcut = new QShortcut(keys, screen);
+  for (const ToolKeys &keys : tool_keys) {
+    QList<QKeySequence> sequences = QKeySequence::keyBindings(keys.platform);
+    for (const QKeySequence &plain : keys.plain) {
+      if (!sequences.contains(plain)) sequences.push_back(plain);
+    }
+    auto *shortcut = new QShortcut(screen);
+    shortcut->setKeys(sequences);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, tabs,
-                     [tabs, step = step] { switch_tool(tabs, step); });
+    const auto go = [tabs, step = keys.step] { switch_tool(tabs, step); };
+    QObject::connect(shortcut, &QShortcut::activated, tabs, go);
+    QObject::connect(shortcut, &QShortcut::activatedAmbiguously, tabs, go);
   }
 }
 

@@ -302,6 +302,25 @@ TEST(Keyboard, CtrlTabSwitchesToolsFromAnywhereAndFocusesTheFirstControl) {
   QTest::keyClick(named<QComboBox>(window, "lang_switcher"), Qt::Key_Tab, Qt::ControlModifier);
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("42"));
   EXPECT_EQ(named<QLineEdit>(window, "amount_entry")->text(), "42");
+
+  // Back from the language box, in each form the platforms deliver the press
+  // in (X11 gives Ctrl+Shift+Tab as Tab with Shift): one tool back each time.
+  QTabWidget *tabs = named<QTabWidget>(window, "tabview");
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Press &press : {Press{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                             Press{Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+                             Press{Qt::Key_Backtab, Qt::ControlModifier}}) {
+    SCOPED_TRACE(QKeySequence(press.key | press.modifiers).toString().toStdString());
+    const int before = tabs->currentIndex();
+    QComboBox *box = named<QComboBox>(window, "lang_switcher");
+    box->setFocus();
+    QTest::keyClick(box, press.key, press.modifiers);
+    EXPECT_EQ(tabs->currentIndex(), (before - 1 + tabs->count()) % tabs->count());
+    EXPECT_NE(QApplication::focusWidget(), box);
+  }
 }
 
 TEST(Keyboard, TheTabListMovesByArrowsHomeAndEndAndSaysWhichIsSelected) {
