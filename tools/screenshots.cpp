@@ -33,10 +33,15 @@ namespace {
 constexpr char kScaledRun[] = "--scaled";
 constexpr char kEverySize[] = "--every-size";
 
+// Layouts settle through posted events, a few rounds deep: a wrapped line
+// that grows asks its column, its page and the page's scroll area in turn.
+void settle_layouts() {
+  for (int round = 0; round < 10; ++round) QCoreApplication::processEvents();
+}
+
 bool shoot(Mirvola &window, const QString &tab_key, const QString &path) {
   window.tabview->setCurrentIndex(window.tab_keys.indexOf(tab_key));
-  // Layouts settle through posted events, a few rounds deep.
-  for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+  settle_layouts();
   return window.grab().save(path);
 }
 
@@ -96,7 +101,7 @@ bool render_every_size(Mirvola &window, const QDir &out) {
       ok &= resize_to(window, size);
       for (const QString &key : window.tab_keys) {
         window.tabview->setCurrentIndex(window.tab_keys.indexOf(key));
-        for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+        settle_layouts();
         act_on_tab(window, key);
         ok &= shoot(window, key,
                     out.filePath(QStringLiteral("%1_%2_%3x%4.png")
@@ -146,7 +151,7 @@ int main(int argc, char **argv) {
   // The smallest window: short tab names, and the result of a conversion in view.
   ok &= resize_to(window, QSize(400, 300));
   window.tabview->setCurrentIndex(window.tab_keys.indexOf(QStringLiteral("weight")));
-  for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+  settle_layouts();
   act_on_tab(window, QStringLiteral("weight"));
   ok &= shoot(window, QStringLiteral("weight"), out.filePath("weight_400x300.png"));
   ok &= render_scaled(out.path());

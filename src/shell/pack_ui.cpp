@@ -1,9 +1,64 @@
 #include "shell/pack_ui.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace mirvola {
+
+namespace {
+
+// Sets its label's minimum height to what the text needs at the label's
+// width, once a change that may alter it has been laid out.
+class WholeLines : public QObject {
+ public:
+  static constexpr const char *kName = "whole_lines";
+
+  explicit WholeLines(QLabel *label) : QObject(label), label_(label) {
+    setObjectName(QLatin1String(kName));
+    label->installEventFilter(this);
+    // A new text sends the label no event; it asks its parent's layout to lay
+    // it out anew.
+    if (QWidget *parent = label->parentWidget()) parent->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type type = event->type();
+    const bool may_change = watched == label_ ? type == QEvent::Resize || type == QEvent::Show ||
+                                                    type == QEvent::FontChange
+                                              : type == QEvent::LayoutRequest;
+    if (may_change && !pending_) {
+      pending_ = true;
+      QMetaObject::invokeMethod(this, &WholeLines::fit, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void fit() {
+    pending_ = false;
+    if (!label_->wordWrap() || !label_->isVisible()) return;
+    const int need = label_->heightForWidth(label_->width());
+    if (need > 0 && need != label_->minimumHeight()) label_->setMinimumHeight(need);
+  }
+
+  QLabel *label_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+void keep_wrapped_lines_whole(QWidget *root) {
+  for (QLabel *label : root->findChildren<QLabel *>()) {
+    if (!label->wordWrap()) continue;
+    // By name: the class has no meta-object of its own to be found by.
+    if (label->findChild<QObject *>(QLatin1String(WholeLines::kName), Qt::FindDirectChildrenOnly))
+      continue;
+    new WholeLines(label);
+  }
+}
 
 QBoxLayout *pack(QBoxLayout *box, QWidget *widget, const Placement &placement) {
   const bool vertical_box =

@@ -32,6 +32,14 @@ QBoxLayout *pack(QBoxLayout *box, QWidget *widget, const Placement &placement);
 inline QMargins margins(int all) { return {all, all, all, all}; }
 inline QMargins margins(int x, int y) { return {x, y, x, y}; }
 
+// Keeps every word-wrapped label under `root` at least as tall as its text
+// needs at the width it is given, whenever its width, text or font changes.
+// Qt's layouts honour a wrapped label's height for its width only in part: in
+// a tab's scroll area, a line that wraps once more in the width the scroll bar
+// leaves would otherwise be cut at its top and bottom. Each label is looked
+// after once, however often this runs.
+void keep_wrapped_lines_whole(QWidget *root);
+
 // `layout` with no margins and no spacing: its items' own placements say
 // where they stand.
 template <class Layout>

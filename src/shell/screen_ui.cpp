@@ -407,6 +407,7 @@ void Mirvola::rebuild_ui() {
   mirvola::add_tool_shortcuts(*this, screen);
   mirvola::add_key_list_shortcut(*this, screen);
   mirvola::press_buttons_on_enter(screen);
+  mirvola::keep_wrapped_lines_whole(screen);
 
   // The language switcher may be running the signal that led here, so the old
   // screen leaves the window now and is deleted once control is back in the
@@ -440,6 +441,7 @@ void Mirvola::build_hidden_tabs() {
     build_tools(TabPart::Hidden);
     mirvola::name_controls(*this);
     mirvola::press_buttons_on_enter(centralWidget());
+    mirvola::keep_wrapped_lines_whole(centralWidget());
   }
   // Audible: the window has just shown itself.
   build_currency_tab(false);
@@ -470,6 +472,7 @@ void Mirvola::build_currency_tab(bool quietly) {
   // The currency tab's controls; the rest keep what they were given.
   mirvola::name_controls(*this);
   mirvola::press_buttons_on_enter(tab_page(QStringLiteral("currency")));
+  mirvola::keep_wrapped_lines_whole(tab_page(QStringLiteral("currency")));
 }
 
 void Mirvola::change_language(const QString &display_name) {

@@ -227,8 +227,20 @@ TEST_P(EveryLanguage, EveryTabStandsInFullViewAtTheStartSize) {
   }
 }
 
+// Every wrapped line shown on `page` is as tall as its text at its width:
+// none is cut short at its top or bottom.
+void expect_no_line_cut(QWidget *page) {
+  for (QLabel *label : page->findChildren<QLabel *>()) {
+    if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty()) continue;
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+        << label->objectName().toStdString() << " cuts \"" << label->text().toStdString()
+        << "\" at " << label->width() << " pixels wide (" << label->height() << " high, min "
+        << label->minimumHeight() << ")";
+  }
+}
+
 // After Enter in the value field, after a click on Convert and after
-// Translate, what was written is in view without scrolling by hand.
+// Translate, what was written is in view without scrolling by hand, its lines whole.
 TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
   int value = 4;  // a new value at each size, so each Enter writes a new line
   for (const QSize size : {kStartSize, kSmallSize, kTinySize}) {
@@ -257,6 +269,7 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
       QTest::mouseClick(form.button, Qt::LeftButton);
       ASSERT_TRUE(mirvola::test_support::settle(window));
       EXPECT_EQ(shown_part(scroll, form.result), form.result->rect()) << "after Convert";
+      expect_no_line_cut(scroll->widget());
     }
 
     SCOPED_TRACE("translator at " + size_text(size).toStdString());
@@ -270,6 +283,7 @@ TEST_P(EveryLanguage, TheOutcomeOfAnActionIsInView) {
                     Qt::ControlModifier);
     ASSERT_TRUE(mirvola::test_support::settle(window));
     EXPECT_FALSE(named<QPlainTextEdit>(window, "trans_output")->toPlainText().isEmpty());
+    expect_no_line_cut(scroll->widget());
     // The box is taller than a tiny window's view; its first lines show.
     const QRect output = shown_part(scroll, named<QPlainTextEdit>(window, "trans_output"));
     EXPECT_EQ(output.topLeft(), QPoint(0, 0));
