@@ -33,6 +33,7 @@
 #include "mirvola.h"
 #include "shell/accessibility_ui.h"
 #include "shell/dark_palette_ui.h"
+#include "shell/narrow_fit_ui.h"
 #include "shell/pack_ui.h"
 
 namespace {
@@ -107,8 +108,9 @@ constexpr int kHistoryMinimumHeight = 52;
 
 // Places `widget` in one cell of `grid` with outer margins around it, stretched
 // across the cell up to the widget's maximum width and centred beyond it.
-void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_span,
-           const QMargins &outer) {
+// Returns the cell, whose margins can change later.
+QBoxLayout *place(QGridLayout *grid, QWidget *widget, int row, int column, int column_span,
+                  const QMargins &outer) {
   auto *cell = new QHBoxLayout;
   cell->setContentsMargins(outer);
   cell->setSpacing(0);
@@ -121,11 +123,12 @@ void place(QGridLayout *grid, QWidget *widget, int row, int column, int column_s
     cell->addWidget(widget);
   }
   grid->addLayout(cell, row, column, 1, column_span);
+  return cell;
 }
 
 // The same for a column of widgets `column`, as wide as its widest widget may be.
-void place(QGridLayout *grid, QLayout *column, int row, int column_index, int column_span,
-           const QMargins &outer) {
+QBoxLayout *place(QGridLayout *grid, QLayout *column, int row, int column_index, int column_span,
+                  const QMargins &outer) {
   auto *cell = new QHBoxLayout;
   cell->setContentsMargins(outer);
   cell->setSpacing(0);
@@ -133,6 +136,7 @@ void place(QGridLayout *grid, QLayout *column, int row, int column_index, int co
   cell->addLayout(column, 1000);
   cell->addStretch(1);
   grid->addLayout(cell, row, column_index, 1, column_span);
+  return cell;
 }
 
 // A key of the keypad: a rounded fill in its class's colours, its caption in
@@ -653,7 +657,10 @@ void Mirvola::build_calculator() {
   display_column->setSpacing(0);
   display_column->addWidget(calc_display);
   display_column->addWidget(calc_cue);
-  place(grid, display_column, 0, 0, 1, {25, 10, 25, 10});
+  // In a narrow window the tab gives up its side margins rather than scroll sideways.
+  QWidget *view = page->parentWidget() ? page->parentWidget() : page;
+  auto *fit = new mirvola::NarrowFit(view, page);
+  fit->add(place(grid, display_column, 0, 0, 1, {25, 10, 25, 10}), {6, 10, 6, 10});
 
   // Read-only rather than disabled, so the history still scrolls under the
   // wheel and its text keeps its normal colour.
@@ -666,7 +673,7 @@ void Mirvola::build_calculator() {
   history_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   history_text->setMaximumWidth(kCalculatorMaximumWidth);
   history_text->setFont(font_main);
-  place(grid, history_text, 1, 0, 1, {25, 0, 25, 10});
+  fit->add(place(grid, history_text, 1, 0, 1, {25, 0, 25, 10}), {6, 0, 6, 10});
   // One line per calculation and no empty line after the newest, so that the
   // caret, Ctrl+End and the view's last line all stand on a calculation.
   history_text->setPlainText(history_lines.join(u'\n'));
@@ -682,7 +689,8 @@ void Mirvola::build_calculator() {
   keypad->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   keypad->setMaximumSize(kCalculatorMaximumWidth + 2 * kKeyMargin,
                          kKeypadRows * (kKeyMaximumHeight + 2 * kKeyMargin));
-  place(grid, keypad, 2, 0, 1, {25 - kKeyMargin, 0, 25 - kKeyMargin, 14});
+  fit->add(place(grid, keypad, 2, 0, 1, {25 - kKeyMargin, 0, 25 - kKeyMargin, 14}),
+           {6 - kKeyMargin, 0, 6 - kKeyMargin, 14});
 
   auto *keys = mirvola::tight(new QGridLayout(keypad));
   for (int row = 0; row < kKeypadRows; ++row) {

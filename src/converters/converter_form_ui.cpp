@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -25,6 +24,7 @@
 #include "shell/accessibility_ui.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
+#include "shell/narrow_fit_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"
 
@@ -36,8 +36,6 @@ constexpr int kButtonHeight = 50;
 // The narrowest a box becomes when the window is narrow; its text then
 // scrolls inside it.
 constexpr int kNarrowBoxWidth = 130;
-// Below this width of its tab's view a form trades its margins for room.
-constexpr int kNarrowViewWidth = 440;
 // Wider than this, a form only spreads its captions away from their boxes.
 constexpr int kFormMaximumWidth = 720;
 constexpr int kSwapButtonWidth = 56;
@@ -133,61 +131,6 @@ QComboBox *make_unit_box(const ConverterFormSettings &settings, const QString &i
                    [edit] { edit->setCursorPosition(0); });
   return box;
 }
-
-// Switches a form's margins between their normal sizes and small ones as the
-// width of the tab's view crosses kNarrowViewWidth, so a narrow window still
-// shows the whole form across.
-class NarrowFit : public QObject {
- public:
-  NarrowFit(QWidget *view, QObject *parent) : QObject(parent) {
-    setObjectName(QStringLiteral("narrow_fit"));
-    view->installEventFilter(this);
-  }
-
-  void add(QBoxLayout *slot, QMargins narrow) {
-    slots_.push_back({slot, slot->contentsMargins(), narrow});
-    if (narrow_) slot->setContentsMargins(narrow);
-  }
-
-  // A smaller face for `widget` (a result line whose one long word, such as
-  // "Umrechnungsfehler", cannot wrap).
-  void add(QWidget *widget, const QFont &narrow) {
-    fonts_.push_back({widget, widget->font(), narrow});
-    if (narrow_) widget->setFont(narrow);
-  }
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::Resize) {
-      const bool narrow = static_cast<QResizeEvent *>(event)->size().width() < kNarrowViewWidth;
-      if (narrow != narrow_) {
-        narrow_ = narrow;
-        for (const Slot &slot : slots_) {
-          if (slot.layout) slot.layout->setContentsMargins(narrow ? slot.narrow : slot.wide);
-        }
-        for (const Font &font : fonts_) {
-          if (font.widget) font.widget->setFont(narrow ? font.narrow : font.wide);
-        }
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  struct Slot {
-    QPointer<QBoxLayout> layout;
-    QMargins wide;
-    QMargins narrow;
-  };
-  struct Font {
-    QPointer<QWidget> widget;
-    QFont wide;
-    QFont narrow;
-  };
-  QList<Slot> slots_;
-  QList<Font> fonts_;
-  bool narrow_ = false;
-};
 
 struct UnitRow {
   QLabel *caption;

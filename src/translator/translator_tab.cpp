@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "shell/accessible_names.h"
 #include "shell/combo_box_ui.h"
 #include "shell/form_metrics_ui.h"
+#include "shell/narrow_fit_ui.h"
 #include "shell/network_wait_ui.h"
 #include "shell/pack_ui.h"
 #include "shell/reveal_ui.h"
@@ -42,6 +44,8 @@ QLabel *make_caption(const QString &text, const QFont &font, QWidget *buddy, con
   return caption;
 }
 
+constexpr int kLanguageBoxMinimumWidth = 130;
+
 // The box takes its font from `parent`.
 QComboBox *make_language_box(const QStringList &names, const QString &shown, const QString &name,
                              QWidget *parent) {
@@ -50,7 +54,7 @@ QComboBox *make_language_box(const QStringList &names, const QString &shown, con
   // A typed name is only read, never added to the offered list.
   box->setInsertPolicy(QComboBox::NoInsert);
   // 220 px where there is room, narrower in a narrow window.
-  box->setMinimumWidth(130);
+  box->setMinimumWidth(kLanguageBoxMinimumWidth);
   box->setMaximumWidth(220);
   box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   // Of a fixed width, so its 135 names need no measuring.
@@ -172,16 +176,22 @@ void Mirvola::build_translator() {
   outer->setObjectName(QStringLiteral("translator_frame"));
   // Wider than this the lines of text grow too long to read; the tab stands centred.
   constexpr int kMaximumWidth = 960;
-  pack(page_box, outer,
-       {.outer = margins(30), .fill = Fill::Both, .expand = true, .max_across = kMaximumWidth});
+  QBoxLayout *frame_slot =
+      pack(page_box, outer,
+           {.outer = margins(30), .fill = Fill::Both, .expand = true, .max_across = kMaximumWidth});
   auto *outer_box = mirvola::tight(new QVBoxLayout(outer));
+  // In a narrow window the tab gives up its margins and spacings, and the
+  // language boxes some width, rather than scroll sideways.
+  QWidget *view = page->parentWidget() ? page->parentWidget() : page;
+  auto *fit = new mirvola::NarrowFit(view, outer);
+  fit->add(frame_slot, margins(4, 6));
 
   lang_dict = mirvola::TranslateClient(endpoints().translation_service).supported_languages();
   const QStringList names = mirvola::language_choices(lang_dict);
 
   auto *input_frame = new QFrame(outer);
   input_frame->setObjectName(QStringLiteral("trans_input_frame"));
-  pack(outer_box, input_frame, {.outer = margins(10), .fill = Fill::X});
+  fit->add(pack(outer_box, input_frame, {.outer = margins(10), .fill = Fill::X}), margins(2, 10));
   auto *input_box = mirvola::tight(new QVBoxLayout(input_frame));
 
   trans_input = make_text_box(font_main, QStringLiteral("trans_input"), input_frame);
@@ -198,7 +208,8 @@ void Mirvola::build_translator() {
   // the tab has at the start size.
   auto *control_row = new QFrame(outer);
   control_row->setObjectName(QStringLiteral("trans_control_row"));
-  pack(outer_box, control_row, {.outer = {10, 15, 10, 5}, .fill = Fill::X});
+  fit->add(pack(outer_box, control_row, {.outer = {10, 15, 10, 5}, .fill = Fill::X}),
+           {2, 10, 2, 5});
   auto *rows = new QGridLayout(control_row);
   rows->setContentsMargins(10, 0, 10, 0);
   rows->setHorizontalSpacing(20);
@@ -232,6 +243,16 @@ void Mirvola::build_translator() {
                                QStringLiteral("trans_to_caption"), control_row),
                   1, 0, Qt::AlignLeft | Qt::AlignVCenter);
   rows->addWidget(to_lang, 1, 1);
+  const int swap_width = trans_swap->minimumWidth();
+  fit->add([rows, swap = QPointer<QPushButton>(trans_swap), swap_width,
+            boxes = QList<QPointer<QComboBox>>{from_lang, to_lang}](bool narrow) {
+    rows->setContentsMargins(narrow ? 0 : 10, 0, narrow ? 0 : 10, 0);
+    rows->setHorizontalSpacing(narrow ? 6 : 20);
+    if (swap) swap->setMinimumWidth(narrow ? 40 : swap_width);
+    for (QComboBox *box : boxes) {
+      if (box) box->setMinimumWidth(narrow ? 100 : kLanguageBoxMinimumWidth);
+    }
+  });
   QWidget::setTabOrder(from_lang, trans_swap);
   QWidget::setTabOrder(trans_swap, to_lang);
   trans_detected_language.clear();
@@ -252,12 +273,13 @@ void Mirvola::build_translator() {
   translate_button->setFixedHeight(40);
   translate_button->setMinimumWidth(mirvola::kButtonMinimumWidth);
   connect(translate_button, &QPushButton::clicked, this, &Mirvola::do_translate);
-  pack(outer_box, translate_button, {.outer = {20, 0, 20, 0}, .align = Qt::AlignRight});
+  fit->add(pack(outer_box, translate_button, {.outer = {20, 0, 20, 0}, .align = Qt::AlignRight}),
+           {8, 0, 8, 0});
   // Under the button: what the tab waits for, or that a wait was cancelled.
   QLabel *wait_line = make_line(font_label, QStringLiteral("trans_wait_line"), outer);
   // Across the row, so a wrapped line gets its height; its text stands under the button.
   wait_line->setAlignment(Qt::AlignRight);
-  pack(outer_box, wait_line, {.outer = {20, 5, 20, 0}, .fill = Fill::X});
+  fit->add(pack(outer_box, wait_line, {.outer = {20, 5, 20, 0}, .fill = Fill::X}), {8, 5, 8, 0});
   translation_wait = new mirvola::ToolWait(page, translate_button, wait_line);
 
   trans_output = make_text_box(font_main, QStringLiteral("trans_output"), outer);
@@ -266,13 +288,17 @@ void Mirvola::build_translator() {
   // window, so at the start size no scroll bar comes with it.
   static_cast<TextBox *>(trans_output)->set_preferred_height(160);
   trans_output->setMinimumHeight(120);
-  pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true});
+  fit->add(
+      pack(outer_box, trans_output, {.outer = margins(10), .fill = Fill::Both, .expand = true}),
+      margins(2, 10));
   // Under the error text: why the translation failed.
   trans_reason = make_line(font_label, QStringLiteral("trans_reason"), outer);
-  pack(outer_box, trans_reason, {.outer = {10, 0, 10, 10}, .fill = Fill::X});
+  fit->add(pack(outer_box, trans_reason, {.outer = {10, 0, 10, 10}, .fill = Fill::X}),
+           {2, 0, 2, 10});
   // Shown only after a translation the service found the language for.
   trans_detected = make_line(font_label, QStringLiteral("trans_detected"), outer);
-  pack(outer_box, trans_detected, {.outer = {10, 0, 10, 10}, .fill = Fill::X});
+  fit->add(pack(outer_box, trans_detected, {.outer = {10, 0, 10, 10}, .fill = Fill::X}),
+           {2, 0, 2, 10});
 }
 
 namespace {

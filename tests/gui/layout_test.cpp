@@ -382,6 +382,24 @@ TEST_P(EveryLanguage, FromAndToBoxesLineUp) {
   }
 }
 
+// In the smallest window every tool fits across its view: a narrow view takes
+// the margins in, so nothing (the Translate button, a key) sits off to the
+// side behind a sideways scroll.
+TEST_P(EveryLanguage, NoToolScrollsSidewaysInTheSmallestWindow) {
+  resize_and_settle(window, kTinySize);
+  QTabWidget *tabs = named<QTabWidget>(window, "tabview");
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    settle_layout();
+    auto *scroll = qobject_cast<QScrollArea *>(tabs->widget(tab));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+        << window.tab_keys[tab].toStdString() << " needs "
+        << scroll->widget()->minimumSizeHint().width() << " pixels across a view of "
+        << scroll->viewport()->width();
+  }
+}
+
 std::string language_code(const ::testing::TestParamInfo<QString> &info) {
   return info.param.toStdString();
 }
