@@ -658,8 +658,7 @@ void Mirvola::build_calculator() {
   display_column->addWidget(calc_display);
   display_column->addWidget(calc_cue);
   // In a narrow window the tab gives up its side margins rather than scroll sideways.
-  QWidget *view = page->parentWidget() ? page->parentWidget() : page;
-  auto *fit = new mirvola::NarrowFit(view, page);
+  auto *fit = new mirvola::NarrowFit(page, page);
   fit->add(place(grid, display_column, 0, 0, 1, {25, 10, 25, 10}), {6, 10, 6, 10});
 
   // Read-only rather than disabled, so the history still scrolls under the

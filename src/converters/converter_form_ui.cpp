@@ -234,9 +234,7 @@ QFrame *begin_converter_form(QWidget *page) {
       column_of(page), outer,
       {.outer = margins(30), .fill = Fill::Both, .expand = true, .max_across = kFormMaximumWidth});
   column_of(outer);
-  // The page sits in its tab's scroll area; the view's width decides.
-  QWidget *view = page->parentWidget() ? page->parentWidget() : page;
-  (new NarrowFit(view, outer))->add(slot, margins(8));
+  (new NarrowFit(page, outer))->add(slot, margins(8));
   return outer;
 }
 

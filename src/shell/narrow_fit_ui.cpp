@@ -8,8 +8,9 @@
 
 namespace mirvola {
 
-NarrowFit::NarrowFit(QWidget *view, QObject *parent) : QObject(parent) {
+NarrowFit::NarrowFit(QWidget *page, QObject *parent) : QObject(parent) {
   setObjectName(QStringLiteral("narrow_fit"));
+  QWidget *view = page->parentWidget() ? page->parentWidget() : page;
   view->installEventFilter(this);
 }
 

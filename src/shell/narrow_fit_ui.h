@@ -20,8 +20,9 @@ inline constexpr int kNarrowViewWidth = 440;
 
 class NarrowFit : public QObject {
  public:
-  // Watches `view`'s width; lives as long as `parent`.
-  NarrowFit(QWidget *view, QObject *parent);
+  // Watches the width of the view a tab's `page` scrolls in (of the page
+  // itself outside a scroll area); lives as long as `parent`.
+  NarrowFit(QWidget *page, QObject *parent);
 
   // `slot`'s margins become `narrow` in a narrow view.
   void add(QBoxLayout *slot, QMargins narrow);

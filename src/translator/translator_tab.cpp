@@ -182,8 +182,7 @@ void Mirvola::build_translator() {
   auto *outer_box = mirvola::tight(new QVBoxLayout(outer));
   // In a narrow window the tab gives up its margins and spacings, and the
   // language boxes some width, rather than scroll sideways.
-  QWidget *view = page->parentWidget() ? page->parentWidget() : page;
-  auto *fit = new mirvola::NarrowFit(view, outer);
+  auto *fit = new mirvola::NarrowFit(page, outer);
   fit->add(frame_slot, margins(4, 6));
 
   lang_dict = mirvola::TranslateClient(endpoints().translation_service).supported_languages();
